@@ -1,0 +1,20 @@
+#pragma once
+// Process-wide state (static instances, static events, caches) registers a reset here, so the
+// test world can give every test a clean process.
+#include <functional>
+
+namespace engine {
+
+class Statics {
+ public:
+  // Returns a token; registering is idempotent per key when a key is given.
+  static void OnReset(const void* key, std::function<void()> reset);
+  static void ResetAll();
+};
+
+// Registers a reset once per call site: `static engine::StaticReset r{[]{ instance = nullptr; }};`
+struct StaticReset {
+  explicit StaticReset(std::function<void()> reset);
+};
+
+}  // namespace engine
