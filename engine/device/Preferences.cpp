@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using Doc = nlohmann::json;
 using StoredValue = std::variant<int, float, std::string>;
 
 constexpr int kFileVersion = 1;
@@ -146,20 +146,20 @@ std::optional<std::string> FromBase64(std::string_view in) {
 
 // --- file format: {"version":1,"values":{"key":{"t":"i","v":3},...}} ---
 
-Json EncodeValue(const StoredValue& value) {
-  if (auto* i = std::get_if<int>(&value)) return Json{{"t", "i"}, {"v", *i}};
+Doc EncodeValue(const StoredValue& value) {
+  if (auto* i = std::get_if<int>(&value)) return Doc{{"t", "i"}, {"v", *i}};
   if (auto* f = std::get_if<float>(&value)) {
     // JSON has no NaN or infinity; they go as words.
-    if (std::isnan(*f)) return Json{{"t", "f"}, {"v", "nan"}};
-    if (std::isinf(*f)) return Json{{"t", "f"}, {"v", *f > 0 ? "inf" : "-inf"}};
-    return Json{{"t", "f"}, {"v", static_cast<double>(*f)}};
+    if (std::isnan(*f)) return Doc{{"t", "f"}, {"v", "nan"}};
+    if (std::isinf(*f)) return Doc{{"t", "f"}, {"v", *f > 0 ? "inf" : "-inf"}};
+    return Doc{{"t", "f"}, {"v", static_cast<double>(*f)}};
   }
   const auto& s = std::get<std::string>(value);
-  if (IsValidUtf8(s)) return Json{{"t", "s"}, {"v", s}};
-  return Json{{"t", "b"}, {"v", ToBase64(s)}};
+  if (IsValidUtf8(s)) return Doc{{"t", "s"}, {"v", s}};
+  return Doc{{"t", "b"}, {"v", ToBase64(s)}};
 }
 
-std::optional<StoredValue> DecodeValue(const Json& entry) {
+std::optional<StoredValue> DecodeValue(const Doc& entry) {
   if (!entry.is_object()) return std::nullopt;
   auto t = entry.find("t");
   auto v = entry.find("v");
@@ -203,17 +203,17 @@ std::optional<StoredValue> DecodeValue(const Json& entry) {
 }
 
 std::string Encode(const Store& s) {
-  Json values = Json::object();
+  Doc values = Doc::object();
   for (auto& [key, value] : s.values) values[key] = EncodeValue(value);
-  Json doc{{"version", kFileVersion}, {"values", std::move(values)}};
+  Doc doc{{"version", kFileVersion}, {"values", std::move(values)}};
   // Keys are bytes the game chose; one that is not UTF-8 is written with replacement characters
   // rather than failing the whole save. nlohmann's object is a sorted map: saves are deterministic.
-  return doc.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  return doc.dump(-1, ' ', false, Doc::error_handler_t::replace) + "\n";
 }
 
 // Fills values from the file text; an error text when the file is not ours to read.
 std::optional<std::string> Decode(const std::string& text, std::map<std::string, StoredValue, std::less<>>& out) {
-  Json doc = Json::parse(text, nullptr, false);
+  Doc doc = Doc::parse(text, nullptr, false);
   if (doc.is_discarded()) return "not valid JSON";
   if (!doc.is_object()) return "not a JSON object";
   auto version = doc.find("version");
