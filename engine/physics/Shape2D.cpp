@@ -129,8 +129,14 @@ Shape2D Shape2D::Polygon(std::vector<glm::vec2> pts, glm::vec2 offset) {
   bool convex = true;
   for (size_t i = 0; i < p.size(); ++i)
     if (Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < 0) convex = false;
-  if (convex && p.size() <= static_cast<size_t>(b2_maxPolygonVertices)) {
-    s.pieces.push_back(p);
+  if (convex) {
+    // A fan of pieces of at most 8 vertices around the first point.
+    constexpr size_t kMax = b2_maxPolygonVertices;
+    for (size_t i = 1; i + 1 < p.size(); i += kMax - 2) {
+      std::vector<glm::vec2> piece{p[0]};
+      for (size_t k = i; k < std::min(p.size(), i + kMax - 1); ++k) piece.push_back(p[k]);
+      s.pieces.push_back(std::move(piece));
+    }
   } else if (!Triangulate(p, s.pieces)) {
     s.pieces.clear();
     Log::Warningf("Polygon collider with {} points could not be split; it will not collide", pts.size());

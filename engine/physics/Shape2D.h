@@ -32,7 +32,8 @@ class Shape2D {
   glm::vec2 Size() const { return size; }
   float Radius() const { return radius; }
   const std::vector<glm::vec2>& Points() const { return points; }
-  // Convex pieces (at most 8 vertices each) the polygon was split into, in local space.
+  // Convex pieces (at most 8 vertices each) the polygon was split into, in local space: a fan for
+  // a convex polygon, triangles for a concave one.
   const std::vector<std::vector<glm::vec2>>& Pieces() const { return pieces; }
 
   PlacedShape2D Place(const Pose2D& pose) const;

@@ -83,7 +83,7 @@ const PlacedShape2D& TriggerWorld::Placed(Entry& e) {
 }
 
 std::vector<TriggerEvent> TriggerWorld::Step() {
-  // Broad phase: sort and sweep along x over the bounds of enabled, non-empty colliders.
+  // Broad phase: sort and sweep over the bounds of enabled, non-empty colliders.
   struct Proxy {
     ColliderId id;
     Entry* entry;
@@ -96,14 +96,22 @@ std::vector<TriggerEvent> TriggerWorld::Step() {
     const PlacedShape2D& placed = Placed(e);
     if (!placed.Empty()) proxies.push_back({id, &e, placed.Bounds()});
   }
-  std::sort(proxies.begin(), proxies.end(), [](const Proxy& l, const Proxy& r) {
-    return l.bounds.min.x != r.bounds.min.x ? l.bounds.min.x < r.bounds.min.x : l.id < r.id;
+  // Sweep along the axis where the colliders spread more, so fewer bounds share a stretch of it.
+  glm::vec2 lo{0.0f, 0.0f}, hi{0.0f, 0.0f};
+  for (size_t i = 0; i < proxies.size(); ++i) {
+    const glm::vec2 c = (proxies[i].bounds.min + proxies[i].bounds.max) * 0.5f;
+    lo = i == 0 ? c : glm::vec2(std::min(lo.x, c.x), std::min(lo.y, c.y));
+    hi = i == 0 ? c : glm::vec2(std::max(hi.x, c.x), std::max(hi.y, c.y));
+  }
+  const int axis = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
+  std::sort(proxies.begin(), proxies.end(), [axis](const Proxy& l, const Proxy& r) {
+    return l.bounds.min[axis] != r.bounds.min[axis] ? l.bounds.min[axis] < r.bounds.min[axis] : l.id < r.id;
   });
 
   std::vector<Pair> found;
   for (size_t i = 0; i < proxies.size(); ++i) {
     const Proxy& p = proxies[i];
-    for (size_t j = i + 1; j < proxies.size() && proxies[j].bounds.min.x <= p.bounds.max.x; ++j) {
+    for (size_t j = i + 1; j < proxies.size() && proxies[j].bounds.min[axis] <= p.bounds.max[axis]; ++j) {
       const Proxy& q = proxies[j];
       const ColliderDesc& dp = p.entry->desc;
       const ColliderDesc& dq = q.entry->desc;

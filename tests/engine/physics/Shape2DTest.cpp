@@ -76,6 +76,7 @@ TEST(Shape2D, PolygonsBeyondBox2DsLimitsAreSplit) {
     ring.push_back({5.0f * std::cos(a), 5.0f * std::sin(a)});
   }
   const Shape2D dozen = Shape2D::Polygon(ring);
+  ASSERT_EQ(dozen.Pieces().size(), 2u) << "a convex polygon splits into a fan of 8-vertex pieces";
   for (const auto& piece : dozen.Pieces()) EXPECT_LE(piece.size(), 8u);
   EXPECT_TRUE(dozen.Contains({}, {4.5f, 0.0f}));
   EXPECT_TRUE(dozen.Contains({}, {0.0f, -4.5f}));
@@ -105,8 +106,8 @@ TEST(Shape2D, OverlapUsesExactEdges) {
   const Shape2D box = Shape2D::Box({}, {2, 2});
   const Shape2D circle = Shape2D::Circle({}, 1.0f);
   // Box2D's polygon skin would make a near miss count; ours are exact.
-  EXPECT_FALSE(box.Overlaps({}, circle, {{2.02f, 0.0f}, 0.0f, {1, 1}}));
-  EXPECT_TRUE(box.Overlaps({}, circle, {{1.98f, 0.0f}, 0.0f, {1, 1}}));
+  EXPECT_FALSE(box.Overlaps({}, circle, {{2.005f, 0.0f}, 0.0f, {1, 1}}));
+  EXPECT_TRUE(box.Overlaps({}, circle, {{1.995f, 0.0f}, 0.0f, {1, 1}}));
   // Turned 45 degrees the box reaches sqrt(2) along x.
   EXPECT_TRUE(box.Overlaps({{0, 0}, 45.0f, {1, 1}}, circle, {{2.35f, 0.0f}, 0.0f, {1, 1}}));
   EXPECT_FALSE(box.Overlaps({}, circle, {{2.35f, 0.0f}, 0.0f, {1, 1}}));
