@@ -1,0 +1,31 @@
+#include "platform/PlayerFace.h"
+
+#include "engine/core/Statics.h"
+#include "platform/HeadlessPlayerFace.h"
+
+namespace platform {
+namespace {
+std::shared_ptr<HeadlessPlayerFace>& HeadlessSlot() {
+  static auto face = std::make_shared<HeadlessPlayerFace>();
+  return face;
+}
+std::shared_ptr<PlayerFace>& CurrentSlot() {
+  static std::shared_ptr<PlayerFace> face;
+  return face;
+}
+engine::StaticReset resetFace{[] {
+  CurrentSlot().reset();
+  HeadlessSlot() = std::make_shared<HeadlessPlayerFace>();
+}};
+}  // namespace
+
+PlayerFace& PlayerFace::Current() {
+  if (auto& f = CurrentSlot()) return *f;
+  return *HeadlessSlot();
+}
+
+void PlayerFace::Set(std::shared_ptr<PlayerFace> face) { CurrentSlot() = std::move(face); }
+
+HeadlessPlayerFace& PlayerFace::Headless() { return *HeadlessSlot(); }
+
+}  // namespace platform
