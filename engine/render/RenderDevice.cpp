@@ -1,0 +1,180 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// SDL's software rasterizer truncates positions to half pixels, so float noise such as
+// 63.9999 for 64 would move a whole edge by half a pixel; snap it away first.
+float Snap(float v) { return std::round(v * 256.0f) / 256.0f; }
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Screen rect (y up) to SDL rows, rounded outward and clipped to the target.
+SDL_Rect ToSdl(const Rect& r, int w, int h) {
+  const int x0 = std::max(0, static_cast<int>(std::floor(r.xMin())));
+  const int x1 = std::min(w, static_cast<int>(std::ceil(r.xMax())));
+  const int y0 = std::max(0, static_cast<int>(std::floor(r.yMin())));
+  const int y1 = std::min(h, static_cast<int>(std::ceil(r.yMax())));
+  return {x0, h - std::max(y1, y0), std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+RenderDevice::~RenderDevice() {
+  alive.reset();  // textures must not free their copies once the renderer has freed them
+  if (renderer) SDL_DestroyRenderer(renderer);  // frees `frame` and every texture on it
+  if (surface) SDL_FreeSurface(surface);
+  if (window) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Log::Errorf("RenderDevice: bad headless size {}x{}", width, height);
+    return nullptr;
+  }
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  d->w = width;
+  d->h = height;
+  d->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  d->renderer = d->surface ? SDL_CreateSoftwareRenderer(d->surface) : nullptr;
+  if (!d->renderer) {
+    Log::Errorf("RenderDevice: cannot create a {}x{} software renderer: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  d->alive = std::make_shared<int>(0);
+  SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
+  return d;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int logicalWidth, int logicalHeight, const std::string& title) {
+  if (logicalWidth <= 0 || logicalHeight <= 0) {
+    Log::Errorf("RenderDevice: bad logical size {}x{}", logicalWidth, logicalHeight);
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Errorf("RenderDevice: no video device: {}", SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  d->w = logicalWidth;
+  d->h = logicalHeight;
+  // Fit the portrait frame inside the usable desktop, never larger than 1:1.
+  SDL_Rect usable{0, 0, logicalWidth, logicalHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, logicalWidth, logicalHeight};
+  const double scale = std::min({1.0, 0.95 * usable.w / logicalWidth, 0.95 * usable.h / logicalHeight});
+  const int ww = std::max(1, static_cast<int>(logicalWidth * scale));
+  const int wh = std::max(1, static_cast<int>(logicalHeight * scale));
+  d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!d->window) {
+    Log::Errorf("RenderDevice: cannot create a window: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!d->renderer) d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!d->renderer) {
+    Log::Errorf("RenderDevice: cannot create a window renderer: {}", SDL_GetError());
+    return nullptr;  // the destructor closes the window
+  }
+  d->alive = std::make_shared<int>(0);
+  SDL_RenderSetLogicalSize(d->renderer, logicalWidth, logicalHeight);
+  // Drawing goes to a logical-size frame so that captures read logical pixels, as headless ones do.
+  d->frame = SDL_CreateTexture(d->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, logicalWidth, logicalHeight);
+  if (!d->frame) Log::Warningf("RenderDevice: no frame texture ({}); drawing straight to the window", SDL_GetError());
+  SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
+  d->UseFrameTarget();
+  return d;
+}
+
+void RenderDevice::UseFrameTarget() const {
+  if (frame && SDL_GetRenderTarget(renderer) != frame) {
+    SDL_SetRenderTarget(renderer, frame);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+}
+
+void RenderDevice::BeginFrame(const Color& c) {
+  UseFrameTarget();
+  SetClipRect(std::nullopt);
+  SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+  SDL_RenderClear(renderer);
+}
+
+void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) {
+  if (!v || n <= 0) return;
+  UseFrameTarget();
+  SDL_Texture* native = tex ? tex->NativeFor(renderer, alive) : nullptr;
+  if (tex && !native) return;  // already logged by the texture
+  scratch.resize(static_cast<std::size_t>(n));
+  const float fh = static_cast<float>(h);
+  for (int i = 0; i < n; ++i) {
+    const Vertex& s = v[i];
+    scratch[i] = SDL_Vertex{SDL_FPoint{Snap(s.position.x), Snap(fh - s.position.y)},
+                            SDL_Color{ToByte(s.color.r), ToByte(s.color.g), ToByte(s.color.b), ToByte(s.color.a)},
+                            SDL_FPoint{s.uv.x, 1.0f - s.uv.y}};
+  }
+  // SDL checks the indices against the vertex count.
+  if (SDL_RenderGeometry(renderer, native, scratch.data(), n, indices, indices ? ni : 0) != 0)
+    Log::Warningf("RenderDevice: drawing failed: {}", SDL_GetError());
+}
+
+void RenderDevice::DrawMesh(const Texture* tex, const Mesh& mesh) {
+  if (mesh.Empty()) return;
+  DrawGeometry(tex, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+               static_cast<int>(mesh.indices.size()));
+}
+
+void RenderDevice::SetClipRect(std::optional<Rect> rect) {
+  UseFrameTarget();
+  clip = rect;
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  SDL_Rect r = ToSdl(*rect, w, h);
+  if (r.w == 0 || r.h == 0) {
+    // An empty clip must hide everything; SDL treats an empty rect as "no clipping".
+    r = {-1, -1, 1, 1};
+  }
+  SDL_RenderSetClipRect(renderer, &r);
+}
+
+void RenderDevice::EndFrame() {
+  if (!window) return;
+  if (frame) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+std::shared_ptr<Texture> RenderDevice::Capture(const Rect& screenRect) const {
+  const SDL_Rect r = ToSdl(screenRect, w, h);
+  if (r.w == 0 || r.h == 0) {
+    Log::Warningf("RenderDevice: capture of ({}, {}, {}, {}) lies off the screen", screenRect.x, screenRect.y,
+                  screenRect.width, screenRect.height);
+    return nullptr;
+  }
+  UseFrameTarget();
+  auto tex = std::make_shared<Texture>(r.w, r.h);
+  if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, tex->TopDownData(), tex->Pitch()) != 0) {
+    Log::Warningf("RenderDevice: capture failed: {}", SDL_GetError());
+    return nullptr;
+  }
+  tex->MarkDirty();
+  return tex;
+}
+
+}  // namespace engine

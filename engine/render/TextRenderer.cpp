@@ -1,0 +1,355 @@
+#include "engine/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/render/BidiText.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+namespace {
+constexpr std::size_t kMaxFonts = 48;
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// Characters that may stay in the current run's font (spaces, combining marks, joiners), so
+// that a line does not split at every space between words of another script.
+bool JoinsCurrentRun(char32_t c) {
+  return c == U' ' || c == U'\u00A0' || c == U'\t' || (c >= 0x0300 && c <= 0x036F) || (c >= 0x0591 && c <= 0x05C7) ||
+         (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+// Scripts written without spaces between words: a line may break before or after any of them.
+bool BreaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+
+std::u32string_view TrimRight(std::u32string_view s) {
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Whatever font the machine has, for chains whose files are all missing.
+std::vector<std::string> AnyFonts() {
+  std::vector<std::string> found;
+  for (const char* p : {TextRenderer::kDejaVuSans, TextRenderer::kDejaVuSansBold, TextRenderer::kWqyMicroHei})
+    if (FileExists(p)) found.emplace_back(p);
+  if (!found.empty()) return found;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it("/usr/share/fonts", ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const auto ext = it->path().extension().string();
+    if (ext == ".ttf" || ext == ".ttc" || ext == ".otf") {
+      found.push_back(it->path().string());
+      break;
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> Resolve(std::vector<std::string> chain, const char* which) {
+  std::vector<std::string> kept;
+  for (auto& p : chain) {
+    if (FileExists(p))
+      kept.push_back(std::move(p));
+    else
+      Log::Warningf("TextRenderer: font '{}' not found", p);
+  }
+  if (kept.empty()) {
+    kept = AnyFonts();
+    if (kept.empty())
+      Log::Warningf("TextRenderer: no font found for {} text; text will not be drawn", which);
+    else
+      Log::Warningf("TextRenderer: using '{}' for {} text", kept.front(), which);
+  }
+  return kept;
+}
+
+std::unique_ptr<TextRenderer>& SharedSlot() {
+  static std::unique_ptr<TextRenderer> slot;
+  static StaticReset reset{[] { slot.reset(); }};
+  return slot;
+}
+}  // namespace
+
+struct TextRenderer::Layout {
+  struct Line {
+    std::vector<TextRun> runs;  // visual order
+    std::vector<int> runWidths;
+    int width = 0;
+  };
+  std::vector<Line> lines;
+  int ascent = 0, lineHeight = 0, step = 0;
+  int width = 1, height = 1;
+  int textTop = 0;  // first line's top, from the texture's top
+};
+
+TextRenderer::TextRenderer()
+    : TextRenderer({kDejaVuSans, kWqyMicroHei}, {kDejaVuSansBold, kDejaVuSans, kWqyMicroHei}) {}
+
+TextRenderer::TextRenderer(std::vector<std::string> regularChain, std::vector<std::string> boldChain)
+    : regular(Resolve(std::move(regularChain), "regular")), bold(Resolve(std::move(boldChain), "bold")) {
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Warningf("TextRenderer: SDL_ttf unavailable: {}", TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() = default;
+
+TextRenderer& TextRenderer::Shared() {
+  auto& slot = SharedSlot();
+  if (!slot) slot = std::make_unique<TextRenderer>();
+  return *slot;
+}
+
+const Font* TextRenderer::FontAt(const std::string& path, int pixelSize) {
+  const auto key = std::make_pair(path, pixelSize);
+  auto it = fonts.find(key);
+  if (it == fonts.end()) {
+    auto font = Font::Open(path, pixelSize);
+    if (!font && warnedPaths.insert(path).second)
+      Log::Warningf("TextRenderer: cannot open font '{}': {}", path, TTF_GetError());
+    it = fonts.emplace(key, std::move(font)).first;
+  }
+  return it->second.get();
+}
+
+std::vector<const Font*> TextRenderer::FontsFor(FontStyle style, int pixelSize) {
+  std::vector<const Font*> out;
+  for (const auto& p : ChainFor(style))
+    if (const Font* f = FontAt(p, pixelSize)) out.push_back(f);
+  return out;
+}
+
+void TextRenderer::TrimFontCache() {
+  // Sizes come and go with animated text; reopening beats holding every size forever.
+  if (fonts.size() > kMaxFonts) fonts.clear();
+}
+
+std::vector<TextRun> TextRenderer::SplitRuns(std::u32string_view line, int pixelSize, FontStyle style) {
+  std::vector<TextRun> runs;
+  const auto chain = FontsFor(style, std::max(1, pixelSize));
+  if (chain.empty()) return runs;
+  for (char32_t c : line) {
+    const Font* pick = nullptr;
+    if (!runs.empty() && JoinsCurrentRun(c) && runs.back().font->Provides(c)) {
+      pick = runs.back().font;
+    } else {
+      for (const Font* f : chain)
+        if (f->Provides(c)) {
+          pick = f;
+          break;
+        }
+      // No font has it: keep it with its neighbours, where it shows as that font's box.
+      if (!pick) pick = runs.empty() ? chain.front() : runs.back().font;
+    }
+    if (runs.empty() || runs.back().font != pick) runs.push_back({{}, pick});
+    runs.back().text.push_back(c);
+  }
+  return runs;
+}
+
+int TextRenderer::LineWidth(std::u32string_view line, int pixelSize, FontStyle style) {
+  int w = 0;
+  for (const auto& run : SplitRuns(line, pixelSize, style)) w += run.font->MeasureWidth(Utf8::Encode(run.text));
+  return w;
+}
+
+std::vector<std::u32string> TextRenderer::WrapLines(std::string_view utf8, const TextSettings& s) {
+  std::vector<std::u32string> out;
+  std::u32string text = Utf8::Decode(utf8);
+  std::erase(text, U'\r');
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = text.find(U'\n', start);
+    const std::u32string_view para(text.data() + start, (nl == std::u32string::npos ? text.size() : nl) - start);
+    if (s.maxWidth <= 0 || para.empty()) {
+      out.emplace_back(para);
+    } else {
+      // Greedy over break opportunities: after spaces, and around characters of scripts
+      // without spaces. A piece wider than the line on its own breaks between characters.
+      std::vector<std::u32string_view> pieces;
+      std::size_t p0 = 0;
+      for (std::size_t i = 0; i < para.size(); ++i) {
+        const bool breakAfter = IsSpace(para[i]) ? (i + 1 >= para.size() || !IsSpace(para[i + 1]))
+                                                 : BreaksAnywhere(para[i]) ||
+                                                       (i + 1 < para.size() && BreaksAnywhere(para[i + 1]));
+        if (breakAfter || i + 1 == para.size()) {
+          pieces.push_back(para.substr(p0, i + 1 - p0));
+          p0 = i + 1;
+        }
+      }
+      const int maxW = static_cast<int>(std::floor(s.maxWidth));
+      std::u32string line;
+      for (auto piece : pieces) {
+        std::u32string candidate = line + std::u32string(piece);
+        if (LineWidth(TrimRight(candidate), s.pixelSize, s.style) <= maxW) {
+          line = std::move(candidate);
+          continue;
+        }
+        if (!line.empty()) {
+          out.emplace_back(TrimRight(line));
+          line.clear();
+        }
+        if (LineWidth(TrimRight(piece), s.pixelSize, s.style) <= maxW) {
+          line = std::u32string(piece);
+          continue;
+        }
+        for (char32_t c : piece) {
+          std::u32string next = line + c;
+          if (!line.empty() && LineWidth(TrimRight(next), s.pixelSize, s.style) > maxW) {
+            out.emplace_back(TrimRight(line));
+            line.assign(1, c);
+          } else {
+            line = std::move(next);
+          }
+        }
+      }
+      out.emplace_back(TrimRight(line));
+    }
+    if (nl == std::u32string::npos) break;
+    start = nl + 1;
+  }
+  return out;
+}
+
+TextRenderer::Layout TextRenderer::MakeLayout(std::string_view utf8, const TextSettings& s) {
+  TrimFontCache();
+  Layout L;
+  const int size = std::max(1, s.pixelSize);
+  const auto chain = FontsFor(s.style, size);
+  if (chain.empty()) return L;
+  // Shared metrics over the chain keep baselines aligned across runs and lines evenly spaced.
+  int descent = 0;
+  for (const Font* f : chain) {
+    L.ascent = std::max(L.ascent, f->Ascent());
+    descent = std::min(descent, f->Descent());
+  }
+  L.lineHeight = L.ascent - descent;
+  L.step = static_cast<int>(std::lround(L.lineHeight * std::max(0.0f, s.lineSpacing)));
+
+  int widest = 0;
+  for (const auto& logical : WrapLines(utf8, s)) {
+    Layout::Line line;
+    line.runs = SplitRuns(BidiText::ToVisual(logical), size, s.style);
+    for (const auto& run : line.runs) {
+      line.runWidths.push_back(run.font->MeasureWidth(Utf8::Encode(run.text)));
+      line.width += line.runWidths.back();
+    }
+    widest = std::max(widest, line.width);
+    L.lines.push_back(std::move(line));
+  }
+  const int textHeight = L.lines.empty() ? 0 : L.lineHeight + static_cast<int>(L.lines.size() - 1) * L.step;
+  L.width = std::max(1, s.maxWidth > 0 ? static_cast<int>(std::ceil(s.maxWidth)) : widest);
+  L.height = std::max(1, s.boxHeight > 0 ? static_cast<int>(std::ceil(s.boxHeight)) : textHeight);
+  const int row = static_cast<int>(s.alignment) / 3;  // 0 upper, 1 middle, 2 lower
+  L.textTop = row == 0 ? 0 : row == 1 ? (L.height - textHeight) / 2 : L.height - textHeight;
+  return L;
+}
+
+Vector2 TextRenderer::MeasureText(std::string_view utf8, const TextSettings& s) {
+  const Layout L = MakeLayout(utf8, s);
+  return {static_cast<float>(L.width), static_cast<float>(L.height)};
+}
+
+std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, int pixelSize, const Color& color,
+                                                  float maxWidth, TextAnchor alignment, float lineSpacing) {
+  TextSettings s;
+  s.pixelSize = pixelSize;
+  s.color = color;
+  s.maxWidth = maxWidth;
+  s.alignment = alignment;
+  s.lineSpacing = lineSpacing;
+  return RenderText(utf8, s);
+}
+
+std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, const TextSettings& s) {
+  const Color32 c = s.color.ToColor32();
+  const std::string key = fmt::format("{}|{}|{},{},{},{}|{}|{}|{}|{}|{}", utf8, s.pixelSize, c.r, c.g, c.b, c.a,
+                                      s.maxWidth, static_cast<int>(s.alignment), s.lineSpacing,
+                                      static_cast<int>(s.style), s.boxHeight);
+  if (auto it = byKey.find(key); it != byKey.end()) {
+    lru.splice(lru.begin(), lru, it->second);
+    return it->second->second;
+  }
+
+  const Layout L = MakeLayout(utf8, s);
+  auto tex = std::make_shared<Texture>(L.width, L.height);
+  // Coverage first, colour at the end: runs are composed with "over" where they touch.
+  std::vector<float> cover(static_cast<std::size_t>(L.width) * L.height, 0.0f);
+  const int col = static_cast<int>(s.alignment) % 3;  // 0 left, 1 centre, 2 right
+  for (std::size_t li = 0; li < L.lines.size(); ++li) {
+    const auto& line = L.lines[li];
+    int x = col == 0 ? 0 : col == 1 ? (L.width - line.width) / 2 : L.width - line.width;
+    const int top = L.textTop + static_cast<int>(li) * L.step;
+    for (std::size_t ri = 0; ri < line.runs.size(); ++ri) {
+      const TextRun& run = line.runs[ri];
+      const std::string text = Utf8::Encode(run.text);
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font->Native(), text.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* argb = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+      if (argb) {
+        const int y0 = top + L.ascent - run.font->Ascent();
+        SDL_LockSurface(argb);
+        for (int gy = 0; gy < argb->h; ++gy) {
+          const int ty = y0 + gy;
+          if (ty < 0 || ty >= L.height) continue;
+          const auto* src = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(gy) * argb->pitch;
+          for (int gx = 0; gx < argb->w; ++gx) {
+            const int tx = x + gx;
+            if (tx < 0 || tx >= L.width) continue;
+            const float a = src[gx * 4 + 3] / 255.0f;
+            float& d = cover[static_cast<std::size_t>(ty) * L.width + tx];
+            d = a + d * (1.0f - a);
+          }
+        }
+        SDL_UnlockSurface(argb);
+      }
+      SDL_FreeSurface(argb);
+      SDL_FreeSurface(glyphs);
+      x += line.runWidths[ri];
+    }
+  }
+  std::uint8_t* px = tex->TopDownData();
+  for (std::size_t i = 0; i < cover.size(); ++i) {
+    px[i * 4 + 0] = c.r;
+    px[i * 4 + 1] = c.g;
+    px[i * 4 + 2] = c.b;
+    px[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(cover[i] * c.a));
+  }
+  tex->MarkDirty();
+
+  lru.emplace_front(key, tex);
+  byKey[key] = lru.begin();
+  while (lru.size() > capacity) {
+    byKey.erase(lru.back().first);
+    lru.pop_back();
+  }
+  return tex;
+}
+
+void TextRenderer::SetCacheCapacity(std::size_t texts) {
+  capacity = std::max<std::size_t>(1, texts);
+  while (lru.size() > capacity) {
+    byKey.erase(lru.back().first);
+    lru.pop_back();
+  }
+}
+
+void TextRenderer::ClearCache() {
+  lru.clear();
+  byKey.clear();
+  fonts.clear();
+}
+
+}  // namespace engine

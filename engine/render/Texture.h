@@ -1,0 +1,84 @@
+#pragma once
+// An RGBA8 image kept in memory, readable pixel by pixel, with a renderer copy made on demand.
+// Pixel (0, 0) is the bottom-left one, as game code reads textures; rows are stored top-down
+// internally because that is what SDL and PNG use.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Types.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+ public:
+  // A width x height texture of transparent black. Negative sizes read as 0.
+  Texture(int width, int height);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Null and a warning when the file is missing or is not a readable PNG.
+  static std::shared_ptr<Texture> LoadPNG(const std::string& path);
+  static std::shared_ptr<Texture> LoadPNGFromMemory(std::span<const std::uint8_t> bytes);
+  // False and a warning when the file cannot be written.
+  bool SavePNG(const std::string& path) const;
+  // Empty and a warning on failure.
+  std::vector<std::uint8_t> EncodePNG() const;
+
+  // Copies any SDL surface (converted to RGBA8).
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+
+  int width() const { return w; }
+  int height() const { return h; }
+
+  // y counts rows from the bottom. Outside the texture: clamped to the edge, like a clamped sampler.
+  Color GetPixel(int x, int y) const;
+  Color32 GetPixel32(int x, int y) const;
+  void SetPixel(int x, int y, const Color& color);
+  // Row by row from the bottom row upward; width * height entries, or the call is ignored with a warning.
+  std::vector<Color32> GetPixels32() const;
+  void SetPixels32(std::span<const Color32> pixels);
+  void SetPixels(std::span<const Color> pixels);
+  void Fill(const Color& color);
+
+  // Raw RGBA8 rows, top row first (SDL's order). Call MarkDirty after writing through it.
+  std::uint8_t* TopDownData() { return pixels.data(); }
+  const std::uint8_t* TopDownData() const { return pixels.data(); }
+  int Pitch() const { return w * 4; }
+  void MarkDirty() { ++version; }
+
+  FilterMode filterMode() const { return filter; }
+  void SetFilterMode(FilterMode mode);
+
+  // The copy of this texture on a renderer, created or refreshed if the pixels changed since.
+  // `alive` expires when the renderer is destroyed (SDL frees its textures then).
+  SDL_Texture* NativeFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& alive) const;
+
+ private:
+  struct NativeCopy {
+    SDL_Renderer* renderer;
+    std::weak_ptr<const void> alive;
+    SDL_Texture* texture;
+    std::uint64_t version;
+    FilterMode filter;
+  };
+
+  std::size_t Offset(int x, int y) const;
+
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> pixels;
+  std::uint64_t version = 1;
+  FilterMode filter = FilterMode::Bilinear;
+  mutable std::vector<NativeCopy> natives;
+};
+
+}  // namespace engine

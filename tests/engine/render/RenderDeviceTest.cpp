@@ -1,0 +1,172 @@
+#include "engine/render/RenderDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/render/QuadGeometry.h"
+
+namespace engine {
+namespace {
+
+class RenderDeviceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    device = RenderDevice::CreateHeadless(160, 120);
+    ASSERT_NE(device, nullptr);
+  }
+
+  // Every pixel of the captured screen is `inside` where the predicate holds, black elsewhere.
+  void ExpectScreen(const std::function<bool(int x, int y)>& in, const Color& inside) {
+    auto shot = device->Capture();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), device->width());
+    ASSERT_EQ(shot->height(), device->height());
+    int wrong = 0;
+    for (int y = 0; y < shot->height(); ++y)
+      for (int x = 0; x < shot->width(); ++x) {
+        const Color want = in(x, y) ? inside : Color::Black();
+        if (!shot->GetPixel(x, y).Approximately(want, 2.0f / 255.0f) && wrong++ < 5)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << shot->GetPixel(x, y).ToString() << ", want "
+                        << want.ToString();
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+
+  std::unique_ptr<RenderDevice> device;
+};
+
+// A filled quad drawn headless covers exactly the fraction its fill describes, read back from
+// the captured pixels (y up: row 0 is the bottom of the screen).
+TEST_F(RenderDeviceTest, FilledQuadCoversExactlyItsFraction) {
+  const Rect r(20, 16, 100, 80);  // quarters fall on whole pixels
+  struct Case {
+    const char* name;
+    FillSettings fill;
+    std::function<bool(float s, float t)> shown;  // unit coordinates of a pixel centre
+  };
+  const Case cases[] = {
+      {"vertical top 0.25", {FillMethod::Vertical, 1, 0.25f}, [](float, float t) { return t > 0.75f; }},
+      {"vertical bottom 0.25", {FillMethod::Vertical, 0, 0.25f}, [](float, float t) { return t < 0.25f; }},
+      {"horizontal left 0.5", {FillMethod::Horizontal, 0, 0.5f}, [](float s, float) { return s < 0.5f; }},
+      {"horizontal right 0.75", {FillMethod::Horizontal, 1, 0.75f}, [](float s, float) { return s > 0.25f; }},
+      {"radial bottom clockwise 0.25", {FillMethod::Radial360, 0, 0.25f, true},
+       [](float s, float t) { return s < 0.5f && t < 0.5f; }},
+      {"radial top clockwise 0.5", {FillMethod::Radial360, 2, 0.5f, true}, [](float s, float) { return s > 0.5f; }},
+      {"radial left counter-clockwise 0.75", {FillMethod::Radial360, 3, 0.75f, false},
+       [](float s, float t) { return !(s < 0.5f && t > 0.5f); }},
+      {"amount 0", {FillMethod::Vertical, 1, 0.0f}, [](float, float) { return false; }},
+      {"amount 1", {FillMethod::Radial360, 0, 1.0f}, [](float, float) { return true; }},
+  };
+  const Color tint(1, 0, 0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device->BeginFrame(Color::Black());
+    Mesh mesh;
+    QuadGeometry::AppendFilled(mesh, QuadGeometry::AxisAligned(r), {0, 0, 1, 1}, tint, c.fill);
+    device->DrawMesh(nullptr, mesh);
+    device->EndFrame();
+    ExpectScreen(
+        [&](int x, int y) {
+          const Vector2 p(x + 0.5f, y + 0.5f);
+          return r.Contains(p) && c.shown((p.x - r.x) / r.width, (p.y - r.y) / r.height);
+        },
+        tint);
+  }
+}
+
+// y up everywhere: a quad at the bottom-left of the screen is at the bottom-left of a capture,
+// a texture's bottom row is drawn at the bottom of its quad, and capture and clip rects count
+// from the bottom too.
+TEST_F(RenderDeviceTest, ScreenTextureCaptureAndClipAllCountFromTheBottom) {
+  // Quadrants of 16x16 texels (SDL's software sampler is too coarse for single texels).
+  Texture tex(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      tex.SetPixel(x, y, y < 16 ? (x < 16 ? Color::Red() : Color::Green()) : (x < 16 ? Color::Blue() : Color::White()));
+  tex.SetFilterMode(FilterMode::Point);
+
+  device->BeginFrame(Color::Black());
+  Mesh mesh;
+  QuadGeometry::AppendQuad(mesh, QuadGeometry::AxisAligned({0, 0, 40, 40}), {0, 0, 1, 1}, Color::White());
+  device->DrawMesh(&tex, mesh);
+
+  auto shot = device->Capture();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->GetPixel(10, 10), Color::Red());
+  EXPECT_EQ(shot->GetPixel(30, 10), Color::Green());
+  EXPECT_EQ(shot->GetPixel(10, 30), Color::Blue());
+  EXPECT_EQ(shot->GetPixel(30, 30), Color::White());
+  EXPECT_EQ(shot->GetPixel(10, 50), Color::Black());
+  EXPECT_EQ(shot->GetPixel(10, device->height() - 1), Color::Black());
+
+  auto part = device->Capture(Rect(20, 0, 40, 20));  // the bottom-right texel's quarter and beyond
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(part->width(), 40);
+  ASSERT_EQ(part->height(), 20);
+  EXPECT_EQ(part->GetPixel(5, 5), Color::Green());
+  EXPECT_EQ(part->GetPixel(25, 5), Color::Black());
+
+  // Pixel changes reach the renderer copy on the next draw.
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) tex.SetPixel(x, y, Color(1, 1, 0, 1));
+  device->DrawMesh(&tex, mesh);
+  EXPECT_EQ(device->Capture()->GetPixel(10, 10), Color(1, 1, 0, 1));
+
+  // Clip to the top strip: a full-screen quad only shows there.
+  device->BeginFrame(Color::Black());
+  device->SetClipRect(Rect(0, 100, 160, 20));
+  Mesh full;
+  QuadGeometry::AppendQuad(full, QuadGeometry::AxisAligned({0, 0, 160, 120}), {0, 0, 1, 1}, Color::Green());
+  device->DrawMesh(nullptr, full);
+  ExpectScreen([](int, int y) { return y >= 100; }, Color::Green());
+
+  // An empty clip hides everything; switching clipping off shows everything again.
+  device->BeginFrame(Color::Black());
+  device->SetClipRect(Rect(10, 10, 0, 0));
+  device->DrawMesh(nullptr, full);
+  ExpectScreen([](int, int) { return false; }, Color::Green());
+  device->SetClipRect(std::nullopt);
+  device->DrawMesh(nullptr, full);
+  ExpectScreen([](int, int) { return true; }, Color::Green());
+}
+
+TEST_F(RenderDeviceTest, VertexColoursTintAndBlendOverWhatIsDrawn) {
+  device->BeginFrame(Color(0, 0, 1, 1));
+  Mesh mesh;
+  QuadGeometry::AppendQuad(mesh, QuadGeometry::AxisAligned({0, 0, 160, 120}), {0, 0, 1, 1}, Color(1, 0, 0, 0.5f));
+  device->DrawMesh(nullptr, mesh);
+  EXPECT_TRUE(device->Capture()->GetPixel(80, 60).Approximately(Color(0.5f, 0, 0.5f, 1), 2.0f / 255.0f))
+      << device->Capture()->GetPixel(80, 60).ToString();
+}
+
+TEST_F(RenderDeviceTest, CaptureOffTheScreenIsNullWithAWarning) {
+  LogCapture logs;
+  device->BeginFrame(Color::Black());
+  EXPECT_EQ(device->Capture(Rect(500, 500, 10, 10)), nullptr);
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "off the screen"));
+}
+
+// The window target draws through the same path; the dummy video driver gives it a software
+// framebuffer, and a capture reads logical pixels whatever the window's size.
+TEST(RenderDeviceWindowTest, WindowDrawsInLogicalPixels) {
+  auto device = RenderDevice::CreateWindow(108, 192, "test");
+  if (!device) GTEST_SKIP() << "no video device here";
+  EXPECT_FALSE(device->headless());
+  EXPECT_EQ(device->width(), 108);
+  EXPECT_EQ(device->height(), 192);
+  device->BeginFrame(Color::Black());
+  Mesh mesh;
+  QuadGeometry::AppendQuad(mesh, QuadGeometry::AxisAligned({0, 0, 54, 96}), {0, 0, 1, 1}, Color::Red());
+  device->DrawMesh(nullptr, mesh);
+  device->EndFrame();
+  auto shot = device->Capture();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->width(), 108);
+  EXPECT_EQ(shot->GetPixel(10, 10), Color::Red());
+  EXPECT_EQ(shot->GetPixel(80, 150), Color::Black());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/BidiText.h"
+#include "engine/render/Utf8.h"
+
+namespace engine {
+namespace {
+
+int CoveredPixels(const Texture& t, int x0 = 0, int x1 = -1) {
+  if (x1 < 0) x1 = t.width();
+  int n = 0;
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = x0; x < x1; ++x) n += t.GetPixel32(x, y).a > 0;
+  return n;
+}
+
+// Every script the game shows is drawn by a font that has its glyphs: no missing-glyph boxes.
+TEST(TextRendererTest, EveryScriptIsDrawnByAFontThatHasItsGlyphs) {
+  TextRenderer text;
+  const char* samples[] = {"你好", "こんにちは", "안녕하세요", "שלום Salon 123", "Salon 你好 123"};
+  for (const char* sample : samples) {
+    SCOPED_TRACE(sample);
+    const std::u32string visual = BidiText::ToVisual(Utf8::Decode(sample));
+    const auto runs = text.SplitRuns(visual, 40);
+    ASSERT_FALSE(runs.empty());
+    std::u32string joined;
+    for (const TextRun& run : runs) {
+      ASSERT_NE(run.font, nullptr);
+      for (char32_t cp : run.text)
+        EXPECT_NE(TTF_GlyphIsProvided32(run.font->Native(), static_cast<Uint32>(cp)), 0)
+            << "U+" << std::hex << static_cast<unsigned>(cp) << " not in " << run.font->path();
+      joined += run.text;
+    }
+    EXPECT_EQ(joined, visual);
+
+    auto tex = text.RenderText(sample, 40, Color::White());
+    ASSERT_NE(tex, nullptr);
+    EXPECT_GT(tex->width(), 40);
+    EXPECT_GE(tex->height(), 40);
+    EXPECT_GT(CoveredPixels(*tex), 50);
+  }
+  // Latin and Hebrew come from DejaVu, the ideographs from the CJK font.
+  const auto mixed = text.SplitRuns(U"Salon 你好", 40);
+  ASSERT_EQ(mixed.size(), 2u);
+  EXPECT_EQ(mixed[0].font->path(), TextRenderer::kDejaVuSans);
+  EXPECT_EQ(mixed[1].font->path(), TextRenderer::kWqyMicroHei);
+}
+
+TEST(TextRendererTest, WrapsWordsToTheWidthAndBreaksScriptsWithoutSpaces) {
+  TextRenderer text;
+  TextSettings unwrapped;
+  unwrapped.pixelSize = 32;
+  auto width = [&](const char* t) { return text.MeasureText(t, unwrapped).x; };
+  TextSettings s = unwrapped;
+  s.maxWidth = width("make over") + 4;
+  EXPECT_EQ(text.WrapLines("make over the salon", s), (std::vector<std::u32string>{U"make over", U"the salon"}));
+  EXPECT_EQ(text.WrapLines("make\nover", s), (std::vector<std::u32string>{U"make", U"over"}));
+
+  s.maxWidth = width("你好你") + 2;
+  EXPECT_EQ(text.WrapLines("你好你好你好", s), (std::vector<std::u32string>{U"你好你", U"好你好"}));
+
+  // A word longer than the line breaks between letters rather than overflowing.
+  s.maxWidth = width("abc") + 1;
+  const auto lines = text.WrapLines("abcdefgh", s);
+  ASSERT_GE(lines.size(), 3u);
+  for (const auto& line : lines) EXPECT_LE(width(Utf8::Encode(line).c_str()), s.maxWidth);
+
+  s.maxWidth = 0;
+  EXPECT_EQ(text.WrapLines("make over the salon", s).size(), 1u);
+  auto tall = text.RenderText("one\ntwo", 32, Color::White());
+  auto flat = text.RenderText("one", 32, Color::White());
+  EXPECT_GT(tall->height(), flat->height() + 20);
+}
+
+TEST(TextRendererTest, AlignmentPlacesLinesInTheBox) {
+  TextRenderer text;
+  struct Case {
+    TextAnchor anchor;
+    int column;  // which third of a 300-pixel-wide box holds the glyphs
+  };
+  for (Case c : {Case{TextAnchor::UpperLeft, 0}, Case{TextAnchor::MiddleCenter, 1}, Case{TextAnchor::LowerRight, 2}}) {
+    SCOPED_TRACE(static_cast<int>(c.anchor));
+    auto tex = text.RenderText("Hi", 32, Color::White(), 300, c.anchor);
+    ASSERT_EQ(tex->width(), 300);
+    for (int third = 0; third < 3; ++third) {
+      const int covered = CoveredPixels(*tex, third * 100, third * 100 + 100);
+      if (third == c.column)
+        EXPECT_GT(covered, 20);
+      else
+        EXPECT_EQ(covered, 0);
+    }
+  }
+}
+
+TEST(TextRendererTest, GlyphsTakeTheColourAndCoverageIsAlpha) {
+  TextRenderer text;
+  auto tex = text.RenderText("H", 48, Color(1, 0, 0, 0.5f));
+  bool sawGlyph = false;
+  for (int y = 0; y < tex->height(); ++y)
+    for (int x = 0; x < tex->width(); ++x) {
+      const Color32 p = tex->GetPixel32(x, y);
+      EXPECT_LE(p.a, 128);
+      if (p.a > 0) {
+        sawGlyph = true;
+        EXPECT_EQ(p.r, 255);
+        EXPECT_EQ(p.g, 0);
+      }
+    }
+  EXPECT_TRUE(sawGlyph);
+}
+
+TEST(TextRendererTest, RenderedTextsAreCachedWithABound) {
+  TextRenderer text;
+  text.SetCacheCapacity(2);
+  auto a = text.RenderText("alpha", 30, Color::White());
+  EXPECT_EQ(text.RenderText("alpha", 30, Color::White()), a);
+  EXPECT_NE(text.RenderText("alpha", 31, Color::White()), a);  // another size is another text
+  text.RenderText("beta", 30, Color::White());                 // pushes "alpha" at 30 out
+  EXPECT_EQ(text.cachedTexts(), 2u);
+  EXPECT_NE(text.RenderText("alpha", 30, Color::White()), a);
+}
+
+TEST(TextRendererTest, MissingFontsWarnAndFallBackToAFontThatExists) {
+  LogCapture logs;
+  TextRenderer text({"/nonexistent/Font.ttf"}, {"/nonexistent/Bold.ttf"});
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "/nonexistent/Font.ttf"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "/nonexistent/Bold.ttf"));
+  auto tex = text.RenderText("Salon", 32, Color::White());
+  ASSERT_NE(tex, nullptr);
+  EXPECT_GT(CoveredPixels(*tex), 50);
+}
+
+}  // namespace
+}  // namespace engine
