@@ -1,0 +1,149 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "engine/core/EngineCore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+
+Event<bool> Application::applicationStateChanged;
+
+namespace {
+struct AppState {
+  RuntimePlatform platform = RuntimePlatform::Android;
+  SystemLanguage language = SystemLanguage::English;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::function<bool(const std::string&)> urlHandler;
+  std::vector<std::string> openedUrls;
+  bool quitRequested = false;
+  int targetFrameRate = -1;
+  bool multiTouch = true;
+  std::string dataPath = "/tmp/salon-data";
+  bool pausedRequest = false;
+};
+AppState& S() {
+  static AppState s;
+  return s;
+}
+StaticReset resetApp{[] { Application::Reset(); }};
+
+const std::pair<const char*, SystemLanguage> kCodes[] = {
+    {"en", SystemLanguage::English},  {"zh", SystemLanguage::ChineseSimplified}, {"ch", SystemLanguage::ChineseSimplified},
+    {"nl", SystemLanguage::Dutch},    {"du", SystemLanguage::Dutch},             {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},   {"he", SystemLanguage::Hebrew},            {"iw", SystemLanguage::Hebrew},
+    {"it", SystemLanguage::Italian},  {"ja", SystemLanguage::Japanese},          {"jp", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},   {"pt", SystemLanguage::Portuguese},        {"po", SystemLanguage::Portuguese},
+    {"es", SystemLanguage::Spanish},  {"sv", SystemLanguage::Swedish},           {"ru", SystemLanguage::Russian},
+    {"ar", SystemLanguage::Arabic},
+};
+const std::pair<const char*, SystemLanguage> kNames[] = {
+    {"english", SystemLanguage::English},   {"chinesesimplified", SystemLanguage::ChineseSimplified},
+    {"chinese", SystemLanguage::Chinese},   {"dutch", SystemLanguage::Dutch},
+    {"french", SystemLanguage::French},     {"german", SystemLanguage::German},
+    {"hebrew", SystemLanguage::Hebrew},     {"italian", SystemLanguage::Italian},
+    {"japanese", SystemLanguage::Japanese}, {"korean", SystemLanguage::Korean},
+    {"portuguese", SystemLanguage::Portuguese}, {"spanish", SystemLanguage::Spanish},
+    {"swedish", SystemLanguage::Swedish},   {"russian", SystemLanguage::Russian},
+    {"arabic", SystemLanguage::Arabic},     {"unknown", SystemLanguage::Unknown},
+};
+}  // namespace
+
+RuntimePlatform Application::platform() { return S().platform; }
+void Application::SetPlatform(RuntimePlatform p) { S().platform = p; }
+bool Application::isMobilePlatform() {
+  return S().platform == RuntimePlatform::Android || S().platform == RuntimePlatform::IPhonePlayer;
+}
+
+SystemLanguage Application::systemLanguage() { return S().language; }
+
+bool Application::SetSystemLanguage(const std::string& codeOrName) {
+  std::string k = codeOrName;
+  for (auto& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // "fr-FR", "pt_BR": the language part decides.
+  auto cut = k.find_first_of("-_");
+  std::string base = cut == std::string::npos ? k : k.substr(0, cut);
+  for (auto& [code, lang] : kCodes)
+    if (base == code) {
+      S().language = lang;
+      return true;
+    }
+  for (auto& [name, lang] : kNames)
+    if (k == name) {
+      S().language = lang;
+      return true;
+    }
+  Log::Warningf("Unknown language '{}'; the system language stays as it was", codeOrName);
+  return false;
+}
+
+std::string Application::LanguageCode(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::English: return "en";
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::Chinese: return "zh";
+    case SystemLanguage::Dutch: return "nl";
+    case SystemLanguage::French: return "fr";
+    case SystemLanguage::German: return "de";
+    case SystemLanguage::Hebrew: return "he";
+    case SystemLanguage::Italian: return "it";
+    case SystemLanguage::Japanese: return "ja";
+    case SystemLanguage::Korean: return "ko";
+    case SystemLanguage::Portuguese: return "pt";
+    case SystemLanguage::Spanish: return "es";
+    case SystemLanguage::Swedish: return "sv";
+    case SystemLanguage::Russian: return "ru";
+    case SystemLanguage::Arabic: return "ar";
+    case SystemLanguage::Unknown: return "";
+  }
+  return "";
+}
+
+std::string Application::productName() { return "Makeover Salon"; }
+std::string Application::identifier() { return "com.dromel.makeoversalon"; }
+std::string Application::version() { return "1.0.0"; }
+
+NetworkReachability Application::internetReachability() { return S().reachability; }
+void Application::SetInternetReachability(NetworkReachability r) { S().reachability = r; }
+
+bool Application::OpenURL(const std::string& url) {
+  S().openedUrls.push_back(url);
+  if (!S().urlHandler) return false;
+  return S().urlHandler(url);
+}
+void Application::SetOpenURLHandler(std::function<bool(const std::string&)> handler) { S().urlHandler = std::move(handler); }
+const std::vector<std::string>& Application::OpenedURLs() { return S().openedUrls; }
+
+void Application::Quit() { S().quitRequested = true; }
+bool Application::QuitRequested() { return S().quitRequested; }
+
+void Application::SetPaused(bool paused) {
+  if (auto* c = EngineCore::Current()) c->paused = paused;
+  S().pausedRequest = paused;
+}
+bool Application::isPaused() {
+  auto* c = EngineCore::Current();
+  return c ? c->pausedApplied : S().pausedRequest;
+}
+bool Application::isFocused() { return !isPaused(); }
+
+int Application::targetFrameRate() { return S().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) {
+  S().targetFrameRate = fps;
+  if (auto* c = EngineCore::Current()) c->targetFrameRate = fps;
+}
+bool Application::multiTouchEnabled() { return S().multiTouch; }
+void Application::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+
+std::string Application::persistentDataPath() { return S().dataPath; }
+void Application::SetPersistentDataPath(const std::string& path) { S().dataPath = path; }
+
+void Application::Reset() {
+  S() = AppState{};
+  applicationStateChanged.Clear();
+}
+
+}  // namespace engine
