@@ -11,7 +11,9 @@ struct Color {
 
   constexpr Color() = default;
   constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
-  Color(const Color32& c);  // NOLINT: implicit like the engines game code is written for
+  // Implicit, as game code passes byte colours where colours are expected; the way back is
+  // explicit (ToColor32) so that mixed comparisons stay unambiguous.
+  Color(const Color32& c);  // NOLINT
 
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
@@ -22,7 +24,6 @@ struct Color {
 
   // Channels are clamped to 0..1 and rounded to the nearest byte.
   Color32 ToColor32() const;
-  operator Color32() const { return ToColor32(); }  // NOLINT
 
   // t is clamped to 0..1.
   static Color Lerp(const Color& from, const Color& to, float t);
