@@ -1,6 +1,7 @@
 #pragma once
 // An axis-aligned rectangle: position is its minimum corner (bottom-left in screen space, y up).
-#include <glm/vec2.hpp>
+// Math.h first: it sets glm's configuration before any glm header is read.
+#include "engine/core/Math.h"
 
 namespace engine {
 
