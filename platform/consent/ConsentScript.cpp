@@ -1,0 +1,69 @@
+#include "platform/consent/ConsentScript.h"
+
+#include <deque>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "platform/DeviceProfile.h"
+
+namespace platform::consent {
+namespace {
+struct State {
+  std::deque<UpdateAnswer> updates;
+  std::optional<std::string> formFailure;
+  std::vector<std::string> calls;
+  std::vector<UpdateRecord> records;
+};
+State& S() {
+  static State s;
+  return s;
+}
+engine::StaticReset resetScript{[] { S() = State{}; }};
+}  // namespace
+
+void ConsentScript::QueueUpdate(UpdateAnswer answer) { S().updates.push_back(std::move(answer)); }
+void ConsentScript::FailNextForm(std::string message) { S().formFailure = std::move(message); }
+const std::vector<std::string>& ConsentScript::Calls() { return S().calls; }
+const std::vector<UpdateRecord>& ConsentScript::Updates() { return S().records; }
+void ConsentScript::Record(std::string call) { S().calls.push_back(std::move(call)); }
+
+void ConsentScript::RecordUpdate(const ConsentRequestParameters& p) {
+  S().records.push_back({p.tagForUnderAgeOfConsent, p.consentDebugSettings.debugGeography});
+}
+
+UpdateAnswer ConsentScript::NextUpdate() {
+  if (!S().updates.empty()) {
+    auto a = std::move(S().updates.front());
+    S().updates.pop_front();
+    return a;
+  }
+  UpdateAnswer a;
+  const auto& consent = DeviceProfile::Section("consent");
+  auto it = consent.find("update");
+  if (it == consent.end()) return a;
+  if (!it->is_object()) {
+    engine::Log::Warning("Device profile consent.update is not an object; the update succeeds");
+    return a;
+  }
+  auto answer = it->value("answer", std::string("success"));
+  if (answer == "error") a.kind = UpdateAnswer::Kind::Error;
+  else if (answer == "none") a.kind = UpdateAnswer::Kind::NoAnswer;
+  else if (answer != "success")
+    engine::Log::Warningf("Device profile consent.update.answer \"{}\" is not success, error or none; the update succeeds", answer);
+  if (auto l = it->find("latencySeconds"); l != it->end() && l->is_number()) a.latencySeconds = l->get<double>();
+  if (auto c = it->find("errorCode"); c != it->end() && c->is_number_integer()) a.errorCode = c->get<int>();
+  if (auto m = it->find("errorMessage"); m != it->end() && m->is_string()) a.errorMessage = m->get<std::string>();
+  return a;
+}
+
+std::optional<std::string> ConsentScript::TakeFormFailure() {
+  if (auto f = std::move(S().formFailure)) {
+    S().formFailure.reset();
+    return f;
+  }
+  const auto& consent = DeviceProfile::Section("consent");
+  if (auto it = consent.find("formError"); it != consent.end() && it->is_string()) return it->get<std::string>();
+  return std::nullopt;
+}
+
+}  // namespace platform::consent
