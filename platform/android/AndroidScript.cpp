@@ -1,0 +1,99 @@
+#include "platform/android/AndroidScript.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "platform/DeviceProfile.h"
+
+namespace platform {
+namespace {
+struct Rule {
+  std::string pattern;
+  std::string message;
+  int times;
+};
+struct State {
+  std::optional<bool> available;
+  std::optional<std::vector<std::string>> packages;
+  std::vector<Rule> rules;
+  std::vector<BridgeCall> calls;
+  std::vector<std::string> activities;
+  std::vector<ShownDialog> dialogs;
+};
+State& S() {
+  static State s;
+  return s;
+}
+engine::StaticReset resetScript{[] { S() = State{}; }};
+}  // namespace
+
+std::string BridgeCall::ToString() const {
+  return fmt::format("{}.{}({})", className, method, fmt::join(args, ", "));
+}
+
+void AndroidScript::SetAvailable(bool available) { S().available = available; }
+
+bool AndroidScript::Available() {
+  if (S().available) return *S().available;
+  const auto& android = DeviceProfile::Section("android");
+  auto it = android.find("available");
+  if (it == android.end()) return true;
+  if (it->is_boolean()) return it->get<bool>();
+  engine::Log::Warning("Device profile android.available is not true or false; taking true");
+  return true;
+}
+
+void AndroidScript::ThrowOn(const std::string& pattern, const std::string& message, int times) {
+  S().rules.push_back({pattern, message, times});
+}
+
+void AndroidScript::ClearThrows() { S().rules.clear(); }
+
+std::vector<std::string> AndroidScript::InstalledPackages() {
+  if (S().packages) return *S().packages;
+  std::vector<std::string> out;
+  const auto& p = DeviceProfile::Current();
+  auto it = p.find("packages");
+  if (it == p.end()) return out;
+  if (!it->is_array()) {
+    engine::Log::Warning("Device profile packages is not a list; no package is installed");
+    return out;
+  }
+  for (auto& v : *it) {
+    if (v.is_string())
+      out.push_back(v.get<std::string>());
+    else
+      engine::Log::Warningf("Device profile packages holds {}, not a package id; skipped", v.dump());
+  }
+  return out;
+}
+
+void AndroidScript::SetInstalledPackages(std::vector<std::string> packages) { S().packages = std::move(packages); }
+
+const std::vector<BridgeCall>& AndroidScript::Calls() { return S().calls; }
+
+int AndroidScript::CountCalls(std::string_view fragment) {
+  int n = 0;
+  for (auto& c : S().calls)
+    if (c.ToString().find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+const std::vector<std::string>& AndroidScript::StartedActivities() { return S().activities; }
+const std::vector<ShownDialog>& AndroidScript::Dialogs() { return S().dialogs; }
+void AndroidScript::Record(BridgeCall call) { S().calls.push_back(std::move(call)); }
+void AndroidScript::RecordActivity(std::string what) { S().activities.push_back(std::move(what)); }
+void AndroidScript::RecordDialog(ShownDialog dialog) { S().dialogs.push_back(std::move(dialog)); }
+
+std::optional<std::string> AndroidScript::ScriptedFailure(const std::string& className, const std::string& method) {
+  for (auto& r : S().rules) {
+    if (r.times == 0) continue;
+    if (r.pattern != className + "." + method && r.pattern != method && r.pattern != className) continue;
+    if (r.times > 0) --r.times;
+    return r.message;
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform
