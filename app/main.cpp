@@ -1,1 +1,186 @@
-int main() { return 0; }
+// The game: in a window where a display exists, or headless (software rendering into memory).
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "InputScript.h"
+#include "Scenes/GameBuild.h"
+#include "engine/EngineSetup.h"
+#include "engine/FrameSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/EngineCore.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Random.h"
+#include "engine/net/Http.h"
+#include "engine/render/Texture.h"
+#include "platform/DeviceProfile.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+bool SaveFrame(const std::string& path) {
+  auto& source = engine::LastFrameSource();
+  auto frame = source ? source() : nullptr;
+  if (!frame) {
+    engine::Log::Warningf("No rendered frame to save to {}", path);
+    return false;
+  }
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return frame->SavePNG(path);
+}
+
+// Window events to the engine's input queue; returns false when the window was closed.
+bool PumpWindowEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    float h = static_cast<float>(engine::Screen::height());
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          engine::Input::QueuePointer(engine::PointerSample::Kind::Down, {float(e.button.x), h - float(e.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          engine::Input::QueuePointer(engine::PointerSample::Kind::Up, {float(e.button.x), h - float(e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.state & SDL_BUTTON_LMASK)
+          engine::Input::QueuePointer(engine::PointerSample::Kind::Move, {float(e.motion.x), h - float(e.motion.y)});
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine::Input::QueueKey(engine::KeyCode::Escape);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Application::SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Application::SetPaused(false);
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+std::string DefaultDataDir() {
+  const char* home = std::getenv("HOME");
+  return home ? std::string(home) + "/.local/share/makeover-salon" : "makeover-salon-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Makeover Salon"};
+  bool headless = false;
+  int64_t frames = 0;
+  std::string dataDir = DefaultDataDir();
+  std::string language;
+  int seed = engine::Random::DefaultSeed;
+  std::string screen = "1080x1920";
+  std::string safeArea;
+  std::string screenshot;
+  int screenshotEvery = 0;
+  std::string screenshotDir;
+  std::string script;
+  int monkey = 0;
+  std::string device;
+  cli.add_flag("--headless", headless, "No window: render into memory");
+  cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)");
+  cli.add_option("--data-dir", dataDir, "Writable data folder (preferences, analytics, gallery)");
+  cli.add_option("--language", language, "System language code the game sees (en, fr, he, ...)");
+  cli.add_option("--seed", seed, "Seed of the random source");
+  cli.add_option("--screen", screen, "Screen size WxH in pixels");
+  cli.add_option("--safe-area", safeArea, "Safe area X,Y,W,H in pixels (origin bottom-left)");
+  cli.add_option("--screenshot", screenshot, "Save the last frame as PNG");
+  cli.add_option("--screenshot-every", screenshotEvery, "Save a frame every N frames")->needs(
+      cli.add_option("--screenshot-dir", screenshotDir, "Folder for --screenshot-every"));
+  cli.add_option("--script", script, "Input script file");
+  cli.add_option("--monkey", monkey, "N seeded random taps and drags");
+  cli.add_option("--device", device, "Device profile (JSON) for the stand-ins");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+
+  int width = 1080, height = 1920;
+  if (!ParseSize(screen, width, height)) {
+    engine::Log::Errorf("--screen wants WxH, got '{}'", screen);
+    return 2;
+  }
+  engine::Screen::SetSize(width, height);
+  if (!safeArea.empty()) {
+    engine::ScreenRect r;
+    if (std::sscanf(safeArea.c_str(), "%f,%f,%f,%f", &r.x, &r.y, &r.width, &r.height) != 4) {
+      engine::Log::Errorf("--safe-area wants X,Y,W,H, got '{}'", safeArea);
+      return 2;
+    }
+    engine::Screen::SetSafeArea(r);
+  }
+  if (!language.empty()) engine::Application::SetSystemLanguage(language);
+  if (!device.empty()) platform::DeviceProfile::Load(device);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  engine::Application::SetPersistentDataPath(dataDir);
+  engine::Preferences::Open(dataDir + "/prefs.json");
+  engine::Random::InitState(seed);
+
+  if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    engine::Log::Info("No display found: running headless");
+    headless = true;
+  }
+
+  int exitCode = 0;
+  {
+    engine::EngineCore core;
+    core.SetManualClock(headless);
+    if (!headless) {
+      auto start = std::chrono::steady_clock::now();
+      core.SetRealClock([start] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+      });
+    }
+    engine::InstallEngineModules(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
+    core.buildList = GameBuild::BuildList();
+    GameBuild::RegisterStartupHooks();
+
+    InputScript input;
+    if (!script.empty() && !input.Load(script)) exitCode = 2;
+    if (monkey > 0) input.AddMonkey(monkey, static_cast<uint32_t>(seed), width, height, 60, frames > 0 ? frames - 30 : 3600);
+
+    core.LoadFirstScene();
+    auto frameStart = std::chrono::steady_clock::now();
+    for (int64_t f = 1; exitCode == 0 && (frames == 0 || f <= frames); ++f) {
+      if (!headless && !PumpWindowEvents()) break;
+      input.Feed(f);
+      core.Tick();
+      if (screenshotEvery > 0 && f % screenshotEvery == 0)
+        SaveFrame(screenshotDir + "/frame-" + std::to_string(f) + ".png");
+      if (engine::Application::QuitRequested()) break;
+      if (!headless) {
+        // Pace the window to the frame rate the game asked for (60 by default).
+        int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+        frameStart += std::chrono::nanoseconds(1'000'000'000 / fps);
+        auto now = std::chrono::steady_clock::now();
+        if (frameStart > now) std::this_thread::sleep_for(frameStart - now);
+        else frameStart = now;
+      }
+    }
+    if (!screenshot.empty() && !SaveFrame(screenshot)) exitCode = exitCode ? exitCode : 1;
+    core.Shutdown();
+  }
+  engine::Preferences::SaveIfDirty();
+  engine::Http::Shutdown();
+  return exitCode;
+}
