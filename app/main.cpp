@@ -21,6 +21,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Texture.h"
 #include "platform/DeviceProfile.h"
+#include "platform/PlatformSetup.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
       });
     }
     engine::InstallEngineModules(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
+    platform::InstallStandIns(core);
     core.buildList = GameBuild::BuildList();
     GameBuild::RegisterStartupHooks();
 
