@@ -8,6 +8,7 @@
 #include "platform/StandIns.h"
 #include "platform/ads/AppStateEventNotifier.h"
 #include "platform/android/NativeAdPlugin.h"
+#include "platform/tween/PopupTween.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ void InstallStandIns(engine::EngineCore& core) {
   });
   engine::Application::applicationStateChanged.Add([](bool paused) { ads::AppStateEventNotifier::Notify(paused); });
   // Scripted delays run on the device's clock, which a paused game or a time scale does not stop.
+  PopupTween::Install(core);
   core.AddPhaseHook(engine::FramePhase::Destroyed, [] { ScriptClock::Advance(engine::Time::unscaledDeltaTime()); });
 }
 
