@@ -42,7 +42,7 @@ const std::pair<const char*, SystemLanguage> kCodes[] = {
 };
 const std::pair<const char*, SystemLanguage> kNames[] = {
     {"english", SystemLanguage::English},   {"chinesesimplified", SystemLanguage::ChineseSimplified},
-    {"chinese", SystemLanguage::Chinese},   {"dutch", SystemLanguage::Dutch},
+    {"chinese", SystemLanguage::Chinese},   {"chinesetraditional", SystemLanguage::ChineseTraditional},   {"dutch", SystemLanguage::Dutch},
     {"french", SystemLanguage::French},     {"german", SystemLanguage::German},
     {"hebrew", SystemLanguage::Hebrew},     {"italian", SystemLanguage::Italian},
     {"japanese", SystemLanguage::Japanese}, {"korean", SystemLanguage::Korean},
@@ -63,6 +63,10 @@ SystemLanguage Application::systemLanguage() { return S().language; }
 bool Application::SetSystemLanguage(const std::string& codeOrName) {
   std::string k = codeOrName;
   for (auto& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (k == "zh-tw" || k == "zh_tw" || k == "zh-hant" || k == "zh-hk") {
+    S().language = SystemLanguage::ChineseTraditional;
+    return true;
+  }
   // "fr-FR", "pt_BR": the language part decides.
   auto cut = k.find_first_of("-_");
   std::string base = cut == std::string::npos ? k : k.substr(0, cut);
@@ -85,6 +89,7 @@ std::string Application::LanguageCode(SystemLanguage language) {
     case SystemLanguage::English: return "en";
     case SystemLanguage::ChineseSimplified:
     case SystemLanguage::Chinese: return "zh";
+    case SystemLanguage::ChineseTraditional: return "zh-TW";
     case SystemLanguage::Dutch: return "nl";
     case SystemLanguage::French: return "fr";
     case SystemLanguage::German: return "de";

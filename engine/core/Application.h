@@ -11,7 +11,7 @@ namespace engine {
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 enum class SystemLanguage {
-  English, ChineseSimplified, Chinese, Dutch, French, German, Hebrew, Italian, Japanese, Korean,
+  English, ChineseSimplified, ChineseTraditional, Chinese, Dutch, French, German, Hebrew, Italian, Japanese, Korean,
   Portuguese, Spanish, Swedish, Russian, Arabic, Unknown
 };
 
