@@ -63,60 +63,46 @@ void GameObject::BroadcastMessage(std::string_view method, const Value& value) {
     if (r) r->SendMessage(method, value);
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-  auto slash = nameOrPath.find('/');
+namespace {
+// The first active object, across loaded scenes, that the predicate accepts.
+template <class P>
+GameObject* FindFirst(P&& accept) {
   GameObject* found = nullptr;
-  if (slash == std::string_view::npos) {
-    EngineCore::Get().ForEachObject(
-        [&](GameObject* g) {
-          if (g->name == nameOrPath) {
-            found = g;
-            return false;
-          }
-          return true;
-        },
-        false);
-    return found;
-  }
-  std::string_view rootName = nameOrPath.substr(0, slash);
-  std::string_view rest = nameOrPath.substr(slash + 1);
   EngineCore::Get().ForEachObject(
       [&](GameObject* g) {
-        if (g->transform()->parent() == nullptr && g->name == rootName) {
-          Transform* t = g->transform()->Find(rest);
-          if (t && t->gameObject()->activeInHierarchy()) {
-            found = t->gameObject();
-            return false;
-          }
-        }
-        return true;
+        if (accept(g)) found = g;
+        return found == nullptr;
       },
       false);
+  return found;
+}
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  auto slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) return FindFirst([&](GameObject* g) { return g->name == nameOrPath; });
+  std::string_view rootName = nameOrPath.substr(0, slash);
+  std::string_view rest = nameOrPath.substr(slash + 1);
+  GameObject* found = nullptr;
+  FindFirst([&](GameObject* g) {
+    if (g->transform()->parent() || g->name != rootName) return false;
+    Transform* t = g->transform()->Find(rest);
+    if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
+    return found != nullptr;
+  });
   return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  GameObject* found = nullptr;
-  EngineCore::Get().ForEachObject(
-      [&](GameObject* g) {
-        if (g->tag == tag) {
-          found = g;
-          return false;
-        }
-        return true;
-      },
-      false);
-  return found;
+  return FindFirst([&](GameObject* g) { return g->tag == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  EngineCore::Get().ForEachObject(
-      [&](GameObject* g) {
-        if (g->tag == tag) out.push_back(g);
-        return true;
-      },
-      false);
+  FindFirst([&](GameObject* g) {
+    if (g->tag == tag) out.push_back(g);
+    return false;
+  });
   return out;
 }
 

@@ -98,22 +98,8 @@ const MessageTable& BuildMessageTable() {
 
 }  // namespace engine
 
-// Declares a component class: copying for Instantiate, its type name, and its by-name methods.
-#define ENGINE_COMPONENT(Type, BaseType)                                                                  \
- public:                                                                                                  \
-  using Super [[maybe_unused]] = BaseType;                                                                               \
-  std::unique_ptr<::engine::Component> CloneComponent() const override {                                  \
-    return std::make_unique<Type>(*this);                                                                 \
-  }                                                                                                       \
-  const char* TypeName() const override { return #Type; }                                                 \
-  static const ::engine::detail::MessageTable& StaticMessageTable() {                                     \
-    return ::engine::detail::BuildMessageTable<Type, BaseType>();                                         \
-  }                                                                                                       \
-  const ::engine::detail::MessageTable& Messages() const override { return StaticMessageTable(); }       \
-                                                                                                          \
- private:
-
-// The same for a class that is never attached itself, only its subclasses.
+// Declares a component class that is never attached itself, only its subclasses: its type name
+// and its by-name methods.
 #define ENGINE_ABSTRACT_COMPONENT(Type, BaseType)                                                        \
  public:                                                                                                  \
   using Super [[maybe_unused]] = BaseType;                                                                               \
@@ -123,4 +109,14 @@ const MessageTable& BuildMessageTable() {
   }                                                                                                       \
   const ::engine::detail::MessageTable& Messages() const override { return StaticMessageTable(); }       \
                                                                                                           \
+ private:
+
+// Declares a component class: its type name, its by-name methods, and copying for Instantiate.
+#define ENGINE_COMPONENT(Type, BaseType)                                 \
+  ENGINE_ABSTRACT_COMPONENT(Type, BaseType)                              \
+ public:                                                                 \
+  std::unique_ptr<::engine::Component> CloneComponent() const override { \
+    return std::make_unique<Type>(*this);                                \
+  }                                                                      \
+                                                                         \
  private:
