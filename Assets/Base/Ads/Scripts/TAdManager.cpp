@@ -1,0 +1,27 @@
+#include "Base/Ads/Scripts/TAdManager.h"
+
+#include "DromelSDK/AdManager.h"
+#include "engine/core/Objects.h"
+
+engine::Ref<TAdManager> TAdManager::instance;
+
+void TAdManager::Awake() {
+  // A second loading scene brings a second facade; the first one stays.
+  if (instance && instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  engine::KeepAcrossScenes(gameObject());
+}
+
+void TAdManager::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+void TAdManager::ShowInterstitial(AdUnitConfig::AdType type, const std::string& position,
+                                  std::function<void()> onComplete) {
+  // No native interstitial is loaded: the caller moves on now, the orchestrator decides the rest.
+  if (onComplete) onComplete();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowAd(type, position);
+}

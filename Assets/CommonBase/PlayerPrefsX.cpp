@@ -1,0 +1,147 @@
+#include "CommonBase/PlayerPrefsX.h"
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/device/Preferences.h"
+
+namespace {
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr size_t kMaxUnits = 255;
+
+std::string EncodeBase64(const std::vector<uint8_t>& bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t n = static_cast<uint32_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) n |= static_cast<uint32_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) n |= bytes[i + 2];
+    out += kAlphabet[(n >> 18) & 63];
+    out += kAlphabet[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
+  }
+  return out;
+}
+
+int Sextet(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+// Strict: whole quads, padding only at the end.
+std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
+  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+  size_t pad = 0;
+  if (text.back() == '=') ++pad;
+  if (text.size() >= 2 && text[text.size() - 2] == '=') ++pad;
+  std::vector<uint8_t> out;
+  for (size_t i = 0; i < text.size(); i += 4) {
+    uint32_t n = 0;
+    for (size_t j = 0; j < 4; ++j) {
+      char c = text[i + j];
+      bool padSlot = i + 4 == text.size() && j >= 4 - pad;
+      int v = padSlot ? (c == '=' ? 0 : -1) : Sextet(c);
+      if (v < 0) return std::nullopt;
+      n = (n << 6) | static_cast<uint32_t>(v);
+    }
+    out.push_back(static_cast<uint8_t>(n >> 16));
+    if (i + 4 < text.size() || pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
+    if (i + 4 < text.size() || pad < 1) out.push_back(static_cast<uint8_t>(n));
+  }
+  return out;
+}
+
+// One code point at text[pos]: its byte length and its UTF-16 units (a malformed byte is 1 and 1).
+std::pair<size_t, size_t> Step(std::string_view text, size_t pos) {
+  auto b = static_cast<unsigned char>(text[pos]);
+  size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || pos + len > text.size()) return {1, 1};
+  for (size_t i = 1; i < len; ++i)
+    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return {1, 1};
+  return {len, len == 4 ? 2 : 1};
+}
+
+void Corrupt(const std::string& key) { engine::Log::Error("Corrupt preference file for " + key); }
+}  // namespace
+
+size_t PlayerPrefsX::Utf16Length(const std::string& text) {
+  size_t units = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    auto [bytes, u] = Step(text, pos);
+    pos += bytes;
+    units += u;
+  }
+  return units;
+}
+
+bool PlayerPrefsX::SetStringArray(const std::string& key, const std::vector<std::optional<std::string>>& value) {
+  std::vector<uint8_t> header{static_cast<uint8_t>(ArrayType::String)};
+  std::string body;
+  for (const auto& entry : value) {
+    if (!entry) {
+      engine::Log::Error("Can't save null entries in the string array when setting " + key);
+      return false;
+    }
+    size_t units = Utf16Length(*entry);
+    if (units > kMaxUnits) {
+      engine::Log::Error("Strings cannot be longer than 255 characters when setting " + key);
+      return false;
+    }
+    header.push_back(static_cast<uint8_t>(units));
+    body += *entry;
+  }
+  engine::Preferences::SetString(key, EncodeBase64(header) + "|" + body);
+  return true;
+}
+
+bool PlayerPrefsX::SetStringArray(const std::string& key, const std::vector<std::string>& value) {
+  return SetStringArray(key, std::vector<std::optional<std::string>>(value.begin(), value.end()));
+}
+
+std::vector<std::string> PlayerPrefsX::GetStringArray(const std::string& key) {
+  if (!engine::Preferences::HasKey(key)) return {};
+  std::string stored = engine::Preferences::GetString(key);
+  size_t bar = stored.find('|');
+  if (bar == std::string::npos || bar < 4) {
+    Corrupt(key);
+    return {};
+  }
+  auto header = DecodeBase64(std::string_view(stored).substr(0, bar));
+  if (!header || header->empty()) {
+    Corrupt(key);
+    return {};
+  }
+  if ((*header)[0] != static_cast<uint8_t>(ArrayType::String)) {
+    engine::Log::Error(key + " is not a string array");
+    return {};
+  }
+  std::vector<std::string> out;
+  std::string_view text(stored);
+  size_t pos = bar + 1;
+  for (size_t i = 1; i < header->size(); ++i) {
+    size_t want = (*header)[i];
+    size_t start = pos;
+    size_t units = 0;
+    while (units < want) {
+      if (pos >= text.size()) {
+        Corrupt(key);
+        return {};
+      }
+      auto [bytes, u] = Step(text, pos);
+      pos += bytes;
+      units += u;
+    }
+    // A length that ends inside a surrogate pair cannot be a text we wrote.
+    if (units != want) {
+      Corrupt(key);
+      return {};
+    }
+    out.emplace_back(text.substr(start, pos - start));
+  }
+  return out;
+}
