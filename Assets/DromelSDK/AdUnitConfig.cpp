@@ -13,6 +13,6 @@ const char* AdUnitConfig::AdTypeName(AdType type) {
     case AdType::RewardedInter: return "RewardedInter";
     case AdType::NativeOverlayBottom: return "NativeOverlayBottom";
   }
-  // A value outside the list reads as its number, as an enum name lookup would give.
+  // A value outside the list has no name of its own.
   return "Unknown";
 }

@@ -1,5 +1,7 @@
 #include "GameBuild.h"
 
+#include "DromelSDK/SceneManagerInterceptor.h"
+
 namespace GameBuild {
 
 std::vector<engine::SceneBuildEntry> BuildList() {
@@ -7,6 +9,9 @@ std::vector<engine::SceneBuildEntry> BuildList() {
   return {engine::SceneBuildEntry{"Loading", [] {}}};
 }
 
-void RegisterStartupHooks() {}
+void RegisterStartupHooks() {
+  // Every load the game requests is timed and opens a scene session.
+  InstallSceneLoadInterception();
+}
 
 }  // namespace GameBuild

@@ -4,6 +4,7 @@
 
 #include "DromelSDK/Monet/LevelSessionTracker.h"
 #include "DromelSDK/SceneManagerInterceptor.h"
+#include "Scenes/GameBuild.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -163,6 +164,16 @@ TEST_F(SceneManagerInterceptorTest, LongLoadsCarryHoursMinutesAndSeconds) {
   ASSERT_TRUE(world.StepUntil([&] { return op->isDone(); }, 20));
   world.Step();
   EXPECT_TRUE(world.Logs().Contains("load_seconds=01:30:05")) << world.Logs().Dump();
+}
+
+TEST(GameStartupTest, TheGamesStartupHooksInstallTheInterception) {
+  engine::TestWorld world;
+  world.SetBuildList(GameBuild::BuildList());
+  GameBuild::RegisterStartupHooks();
+  world.LoadFirstScene();
+  world.Step();
+  EXPECT_NE(std::dynamic_pointer_cast<SceneManagerInterceptor>(engine::SceneManager::LoadEntryPoint()), nullptr);
+  EXPECT_NE(SceneLoadWatchdog::InstanceIfAlive(), nullptr);
 }
 
 }  // namespace
