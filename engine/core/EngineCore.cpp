@@ -634,6 +634,9 @@ void EngineCore::KeepAcrossScenes(GameObject* go) {
   if (go->isTemplate || go->sceneData == persistentScene.get()) return;
   RemoveRoot(go);
   AddRoot(go, persistentScene.get());
+  // Moved out of a scene that is still being built: it wakes now, since that scene's pass will
+  // no longer visit it.
+  RefreshActive(go, true);
 }
 
 void EngineCore::ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) {

@@ -124,3 +124,17 @@ TEST(Preferences, ValuesSurviveARestartOfTheWorld) {
   EXPECT_EQ(Preferences::GetInt("character index"), 3);
   EXPECT_EQ(Preferences::GetString("album_path"), "a|b");
 }
+
+TEST(Scenes, ObjectKeptAcrossScenesDuringABuildStillWakes) {
+  TestWorld world;
+  HookRecorder* kept = nullptr;
+  world.StartWithScene("A", [&] {
+    auto* go = GameObject::Create("kept");
+    kept = go->AddComponent<HookRecorder>();
+    KeepAcrossScenes(go);
+  });
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(kept->HasAwoken());
+  EXPECT_TRUE(kept->HasStarted());
+}
