@@ -24,7 +24,9 @@ nlohmann::json DeviceProfile::BuiltInDefault() {
     "gallery": {"permission": "granted"},
     "packages": [],
     "review": {"outcome": "success"},
-    "remoteConfig": {}
+    "remoteConfig": {},
+    "analytics": {"dependencyStatus": "Available"},
+    "attribution": {"fail": false}
   })");
 }
 

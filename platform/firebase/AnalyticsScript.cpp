@@ -1,0 +1,143 @@
+#include "platform/firebase/AnalyticsScript.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "platform/ScriptClock.h"
+#include "platform/StandIns.h"
+#include "platform/firebase/FirebaseScript.h"
+
+namespace platform::firebase {
+namespace {
+struct State {
+  std::vector<AnalyticsEventRecord> events;
+  bool collection = true;
+  int dropped = 0;
+  int deliveryTimer = 0;  // a script-clock wait for the profile's network to come back
+  bool writeFailed = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+engine::StaticReset resetAnalytics{[] { S() = State{}; }};
+
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
+}
+
+void WriteLine(const AnalyticsEventRecord& e) {
+  std::string path = AnalyticsScript::EventsFile();
+  if (path.empty()) return;
+  nlohmann::ordered_json line;
+  line["time"] = e.Time;
+  line["name"] = e.Name;
+  line["params"] = nlohmann::ordered_json::array();
+  for (auto& p : e.Parameters) line["params"].push_back({p.Name, p.Value});
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  if (!out && !S().writeFailed) {
+    // Once per run: the events are still kept in memory.
+    S().writeFailed = true;
+    engine::Log::Warningf("Analytics stand-in could not write {}; events are kept in memory only", path);
+  }
+}
+
+// With the profile's network schedule, wake up when it next changes to try again.
+void WaitForNetwork() {
+  auto& s = S();
+  if (s.deliveryTimer) return;
+  auto next = FirebaseScript::NextNetworkChange();
+  if (!next) return;
+  s.deliveryTimer = ScriptClock::After(*next - ScriptClock::Now(), [] {
+    S().deliveryTimer = 0;
+    AnalyticsScript::DeliverBuffered();
+  });
+}
+}  // namespace
+
+std::optional<std::string> AnalyticsEventRecord::Param(const std::string& name) const {
+  for (auto& p : Parameters)
+    if (p.Name == name) return p.Value;
+  return std::nullopt;
+}
+
+const std::vector<AnalyticsEventRecord>& AnalyticsScript::Events() { return S().events; }
+
+std::vector<AnalyticsEventRecord> AnalyticsScript::EventsNamed(const std::string& name) {
+  std::vector<AnalyticsEventRecord> out;
+  for (auto& e : S().events)
+    if (e.Name == name) out.push_back(e);
+  return out;
+}
+
+std::vector<std::string> AnalyticsScript::EventNames() {
+  std::vector<std::string> out;
+  for (auto& e : S().events) out.push_back(e.Name);
+  return out;
+}
+
+int AnalyticsScript::BufferedCount() {
+  int n = 0;
+  for (auto& e : S().events) n += e.Delivered ? 0 : 1;
+  return n;
+}
+
+int AnalyticsScript::DeliveredCount() { return static_cast<int>(S().events.size()) - BufferedCount(); }
+
+int AnalyticsScript::DeliverBuffered() {
+  if (!FirebaseScript::IsOnline()) {
+    if (BufferedCount() > 0) WaitForNetwork();
+    return 0;
+  }
+  int n = 0;
+  double now = ScriptClock::Now();
+  for (auto& e : S().events)
+    if (!e.Delivered) {
+      e.Delivered = true;
+      e.DeliveredAt = now;
+      ++n;
+    }
+  return n;
+}
+
+bool AnalyticsScript::CollectionEnabled() { return S().collection; }
+int AnalyticsScript::Dropped() { return S().dropped; }
+
+std::string AnalyticsScript::EventsFile() {
+  const std::string& folder = StandIns::DataFolder();
+  if (folder.empty()) return {};
+  return (std::filesystem::path(folder) / "analytics-events.jsonl").string();
+}
+
+void AnalyticsScript::Clear() {
+  S().events.clear();
+  S().dropped = 0;
+}
+
+void AnalyticsScript::SetCollectionEnabled(bool enabled) { S().collection = enabled; }
+
+void AnalyticsScript::Accept(const std::string& name, std::vector<Parameter> parameters) {
+  AnalyticsEventRecord e;
+  e.Time = WallSeconds();
+  e.Name = name;
+  e.Parameters = std::move(parameters);
+  e.AcceptedAt = ScriptClock::Now();
+  e.WaitedOffline = !FirebaseScript::IsOnline();
+  WriteLine(e);
+  S().events.push_back(std::move(e));
+  // Delivery keeps the order of acceptance: what waited goes out first.
+  DeliverBuffered();
+}
+
+void AnalyticsScript::NoteDropped() { ++S().dropped; }
+
+}  // namespace platform::firebase
