@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/EngineCore.h"
 #include "engine/device/Preferences.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/Physics2D.h"
 
 namespace engine {
 
@@ -11,8 +13,8 @@ void InstallEngineModules(EngineCore& core, EngineMode mode) {
   Application::applicationStateChanged.Add([](bool paused) {
     if (paused) Preferences::SaveIfDirty();
   });
-  (void)core;
-  (void)mode;
+  AudioSystem::Install(core, mode == EngineMode::Window ? AudioOutput::Device : AudioOutput::None);
+  Physics2D::Install(core);
 }
 
 }  // namespace engine
