@@ -23,8 +23,11 @@ std::vector<Table> Lerpix::tweens;
 
 namespace {
 
+size_t prunedSize = 0;  // pending-list length after the last sweep
+
 engine::StaticReset resetStatics{[] {
   Lerpix::tweens.clear();
+  prunedSize = 0;
   Lerpix::Defaults = Lerpix::DefaultValues{};
 }};
 
@@ -56,6 +59,13 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Keys the engine looks up itself are lowercase already: no lowering on every look-up.
+const Value* Entry(const Table& t, std::string_view key) {
+  for (const auto& [k, v] : t.Items())
+    if (k == key) return &v;
+  return nullptr;
+}
+
 // The object a table entry names, or null when it names none or it is gone.
 GameObject* ObjectOf(const Value& v) {
   engine::Object* o = v.AsObject();
@@ -66,7 +76,7 @@ GameObject* ObjectOf(const Value& v) {
 
 // Matched by instance id: an address may be reused by a later object.
 bool TargetIs(const Table& t, const GameObject* object) {
-  const Value* v = t.Find("target");
+  const Value* v = Entry(t, "target");
   if (!v || !object) return false;
   const GameObject* go = ObjectOf(*v);
   return go && go->GetInstanceID() == object->GetInstanceID();
@@ -231,14 +241,18 @@ Table Lerpix::Clean(const Table& args) {
 
 void Lerpix::PrunePending() {
   std::erase_if(tweens, [](const Table& t) {
-    const Value* v = t.Find("target");
+    const Value* v = Entry(t, "target");
     return !v || !ObjectOf(*v);
   });
+  prunedSize = tweens.size();
 }
 
 void Lerpix::RemovePending(const std::string& tweenId, const GameObject* target) {
   for (auto it = tweens.begin(); it != tweens.end(); ++it) {
-    if (it->Get("id").AsString() == tweenId && TargetIs(*it, target)) {
+    const Value* v = Entry(*it, "id");
+    if (!v) continue;
+    bool same = v->Is<std::string>() ? v->Get<std::string>() == tweenId : v->AsString() == tweenId;
+    if (same && TargetIs(*it, target)) {
       tweens.erase(it);
       return;
     }
@@ -246,7 +260,9 @@ void Lerpix::RemovePending(const std::string& tweenId, const GameObject* target)
 }
 
 std::string Lerpix::Launch(GameObject* target, Table args) {
-  PrunePending();
+  // Entries of objects that are gone can never match again; sweeping them out whenever the list has
+  // doubled keeps launches cheap.
+  if (tweens.size() >= 2 * prunedSize + 16) PrunePending();
   if (!args.Has("id")) args.Set("id", NewGuid());
   if (!args.Has("target")) args.Set("target", Value(static_cast<engine::Object*>(target)));
   std::string tweenId = args.Get("id").AsString();
@@ -435,13 +451,17 @@ bool Lerpix::HasTween(const GameObject* target) {
 void Lerpix::OnAttached() { TakeArguments(); }
 
 void Lerpix::TakeArguments() {
-  PrunePending();
   const Table* mine = nullptr;
-  for (const Table& t : tweens) {
-    if (TargetIs(t, gameObject())) {
-      mine = &t;
+  for (auto it = tweens.begin(); it != tweens.end();) {
+    if (TargetIs(*it, gameObject())) {
+      mine = &*it;
       break;
     }
+    const Value* v = Entry(*it, "target");
+    if (!v || !ObjectOf(*v))
+      it = tweens.erase(it);
+    else
+      ++it;
   }
   if (!mine) {
     Stop(gameObject());
