@@ -1,0 +1,43 @@
+#include "platform/attribution/AttributionScript.h"
+
+#include "engine/core/Statics.h"
+#include "platform/DeviceProfile.h"
+
+namespace platform::attribution {
+namespace {
+struct State {
+  std::optional<std::optional<std::string>> failure;
+  std::vector<AdRevenueRecord> reports;
+};
+State& S() {
+  static State s;
+  return s;
+}
+engine::StaticReset resetAttribution{[] { S() = State{}; }};
+}  // namespace
+
+void AttributionScript::SetFailure(std::optional<std::string> reason) {
+  if (reason && reason->empty()) reason = "The ad revenue could not be sent.";
+  S().failure = std::move(reason);
+}
+
+std::optional<std::string> AttributionScript::CurrentFailure() {
+  if (S().failure) return *S().failure;
+  const auto& section = DeviceProfile::Section("attribution");
+  if (section.contains("fail") && section["fail"].is_boolean() && section["fail"].get<bool>())
+    return std::string("The ad revenue could not be sent.");
+  return std::nullopt;
+}
+
+const std::vector<AdRevenueRecord>& AttributionScript::Reports() { return S().reports; }
+
+std::vector<AdRevenueRecord> AttributionScript::AcceptedReports() {
+  std::vector<AdRevenueRecord> out;
+  for (auto& r : S().reports)
+    if (r.Accepted) out.push_back(r);
+  return out;
+}
+
+void AttributionScript::Record(AdRevenueRecord record) { S().reports.push_back(std::move(record)); }
+
+}  // namespace platform::attribution

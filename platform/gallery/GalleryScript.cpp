@@ -1,0 +1,76 @@
+#include "platform/gallery/GalleryScript.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "platform/DeviceProfile.h"
+#include "platform/StandIns.h"
+
+namespace platform::gallery {
+namespace {
+struct State {
+  std::optional<Permission> permission;
+  std::optional<Permission> answer;
+  std::optional<bool> saveFails;
+  int prompts = 0;
+  int requests = 0;
+  std::vector<SaveRecord> saves;
+};
+State& S() {
+  static State s;
+  return s;
+}
+engine::StaticReset resetGallery{[] { S() = State{}; }};
+
+Permission ProfilePermission(const char* key, Permission fallback) {
+  const auto& section = DeviceProfile::Section("gallery");
+  if (!section.contains(key)) return fallback;
+  const auto& v = section[key];
+  if (auto p = ParsePermission(v.is_string() ? v.get<std::string>() : std::string())) return *p;
+  engine::Log::Warningf("Device profile: gallery.{} {} is not granted, denied or shouldAsk; using {}", key, v.dump(),
+                        ToString(fallback));
+  return fallback;
+}
+}  // namespace
+
+void GalleryScript::SetPermission(Permission permission) { S().permission = permission; }
+
+Permission GalleryScript::CurrentPermission() {
+  if (!S().permission) S().permission = ProfilePermission("permission", Permission::Granted);
+  return *S().permission;
+}
+
+void GalleryScript::SetRequestAnswer(Permission answer) { S().answer = answer; }
+
+Permission GalleryScript::RequestAnswer() {
+  if (S().answer) return *S().answer;
+  return ProfilePermission("requestAnswer", Permission::Granted);
+}
+
+void GalleryScript::SetSaveFailure(bool fail) { S().saveFails = fail; }
+
+bool GalleryScript::SaveFails() {
+  if (S().saveFails) return *S().saveFails;
+  const auto& section = DeviceProfile::Section("gallery");
+  return section.contains("saveFails") && section["saveFails"].is_boolean() && section["saveFails"].get<bool>();
+}
+
+int GalleryScript::PromptsShown() { return S().prompts; }
+int GalleryScript::RequestCalls() { return S().requests; }
+const std::vector<SaveRecord>& GalleryScript::Saves() { return S().saves; }
+
+std::string GalleryScript::GalleryFolder() {
+  const std::string& folder = StandIns::DataFolder();
+  if (folder.empty()) return {};
+  return (std::filesystem::path(folder) / "gallery").string();
+}
+
+void GalleryScript::NoteRequest(bool prompted) {
+  ++S().requests;
+  if (prompted) ++S().prompts;
+}
+
+void GalleryScript::NoteSave(SaveRecord record) { S().saves.push_back(std::move(record)); }
+
+}  // namespace platform::gallery
