@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/EngineCore.h"
 #include "engine/device/Preferences.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics2D.h"
 
@@ -13,6 +14,7 @@ void InstallEngineModules(EngineCore& core, EngineMode mode) {
   Application::applicationStateChanged.Add([](bool paused) {
     if (paused) Preferences::SaveIfDirty();
   });
+  Animator::Install(core);  // before audio: a sound an animation event starts advances this frame
   AudioSystem::Install(core, mode == EngineMode::Window ? AudioOutput::Device : AudioOutput::None);
   Physics2D::Install(core);
 }
