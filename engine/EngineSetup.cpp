@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void InstallEngineModules(EngineCore& core, EngineMode mode) {
   Animator::Install(core);  // before audio: a sound an animation event starts advances this frame
   AudioSystem::Install(core, mode == EngineMode::Window ? AudioOutput::Device : AudioOutput::None);
   Physics2D::Install(core);
+  ui::InstallUi(core, mode);
 }
 
 }  // namespace engine

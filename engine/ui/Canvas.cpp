@@ -1,0 +1,58 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+float Canvas::ScreenScaleFactor() { return static_cast<float>(Screen::height()) / kReferenceHeight; }
+
+bool Canvas::isRootCanvas() const {
+  GameObject* p = gameObject()->ParentObject();
+  return !p || !p->GetComponentInParent<Canvas>();
+}
+
+float Canvas::scaleFactor() const { return ScreenScaleFactor(); }
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* c = this;
+  while (!c->isRootCanvas() && !c->overrideSorting) {
+    GameObject* p = c->gameObject()->ParentObject();
+    Canvas* up = p ? p->GetComponentInParent<Canvas>() : nullptr;
+    if (!up) break;
+    c = up;
+  }
+  return const_cast<Canvas*>(c);
+}
+
+void Canvas::UpdateRootLayout() {
+  if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (!rt) return;
+  const float s = ScreenScaleFactor();
+  const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const Vector2 size = screen / s;
+  if (rt->anchorMinValue != Vector2(0, 0) || rt->anchorMaxValue != Vector2(0, 0) || rt->sizeDeltaValue != size ||
+      rt->pivotValue != Vector2(0.5f, 0.5f) || rt->localScale() != Vector3(s, s, s) ||
+      rt->anchoredPositionValue != screen * 0.5f || rt->localRotation() != math::Identity()) {
+    rt->anchorMinValue = rt->anchorMaxValue = Vector2(0, 0);
+    rt->pivotValue = Vector2(0.5f, 0.5f);
+    rt->sizeDeltaValue = size;
+    rt->anchoredPositionValue = screen * 0.5f;
+    rt->localScaleValue = Vector3(s, s, s);
+    rt->localRotationValue = math::Identity();
+    rt->localPositionValue = Vector3(screen * 0.5f, 0);
+    rt->ChildrenFollow();
+  }
+}
+
+void Canvas::OnAttached() {
+  // A canvas needs a rectangle; adding one replaces the plain transform.
+  if (!dynamic_cast<RectTransform*>(gameObject()->transform())) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::Awake() { UpdateRootLayout(); }
+void Canvas::OnEnable() { UpdateRootLayout(); }
+
+}  // namespace engine

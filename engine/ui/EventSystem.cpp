@@ -1,0 +1,269 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/EngineCore.h"
+#include "engine/core/Input.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasList.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<EventSystem>& Instance() {
+  static std::unique_ptr<EventSystem> es;
+  return es;
+}
+StaticReset resetEventSystem{[] { Instance().reset(); }};
+
+// Walks one canvas in drawing order, collecting hits; subtrees outside a mask are skipped.
+class HitWalk {
+ public:
+  HitWalk(Vector2 p, Canvas* c, std::vector<RaycastResult>& out) : point(p), canvas(c), hits(out) {}
+
+  void Run() {
+    GameObject* go = canvas->gameObject();
+    if (!go->activeInHierarchy()) return;
+    Transform* t = go->transform();
+    const Affine2D parentMap = t->parent() ? Affine2D::World(*t->parent()) : Affine2D{};
+    auto* prt = t->parent() ? dynamic_cast<RectTransform*>(t->parent()) : nullptr;
+    Visit(go, parentMap, prt ? prt->rect() : Rect(), true);
+  }
+
+ private:
+  void Visit(GameObject* go, const Affine2D& parentMap, const Rect& parentRect, bool root) {
+    if (!go->activeInHierarchy() || go->IsDestroying()) return;
+    if (!root && CanvasList::OwnSortingCanvas(go)) return;
+    Transform* t = go->transform();
+    const Affine2D m = parentMap * Affine2D::Local(*t);
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    const Rect r = rt ? rt->RectIn(parentRect) : Rect();
+    Vector2 local{0, 0};
+    const bool invertible = m.InverseApply(point, local);
+    const bool inside = invertible && local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() &&
+                        local.y <= r.yMax();
+    bool masked = false;
+    for (auto& c : go->Components()) {
+      Component* comp = c.get();
+      if (auto* mk = dynamic_cast<Mask*>(comp); mk && mk->enabled()) masked = true;
+      auto* g = dynamic_cast<Graphic*>(comp);
+      if (!g) continue;
+      ++depth;
+      if (!inside || !g->enabled() || !g->raycastTarget || g->IsDestroying() || !g->HitLocal(local, r)) continue;
+      if (!PassesFilters(go)) continue;
+      hits.push_back(RaycastResult{go, g, canvas, canvas->sortingOrder, depth, point});
+    }
+    if (masked && rt && !inside) return;  // nothing below a mask is hit outside it
+    for (Transform* child : t->Children()) Visit(child->gameObject(), m, r, false);
+  }
+
+  bool PassesFilters(GameObject* go) const {
+    for (auto& c : go->Components()) {
+      auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+      if (!f) continue;
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+      if (!f->IsRaycastLocationValid(point, Camera::main())) return false;
+    }
+    return true;
+  }
+
+  Vector2 point;
+  Canvas* canvas;
+  std::vector<RaycastResult>& hits;
+  int depth = 0;
+};
+
+}  // namespace
+
+GameObject* BaseEventData::selectedObject() const { return EventSystem::current()->currentSelectedGameObject(); }
+
+EventSystem* EventSystem::current() {
+  if (!Instance()) Instance() = std::make_unique<EventSystem>();
+  return Instance().get();
+}
+
+void EventSystem::Install(EngineCore& core) {
+  core.AddPhaseHook(FramePhase::Input, [] { current()->Process(); });
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+  std::vector<RaycastResult> out;
+  std::vector<Canvas*> canvases = CanvasList::Sorted();
+  // Topmost first: the last canvas drawn first, and within it the last graphic drawn first.
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    (*it)->UpdateRootLayout();
+    const size_t start = out.size();
+    HitWalk(screenPoint, *it, out).Run();
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
+  }
+  return out;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+  results = RaycastAll(eventData.position);
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+  Vector3 p = Input::mousePosition();
+  return !RaycastAll(Vector2(p.x, p.y)).empty();
+}
+
+GameObject* EventSystem::currentSelectedGameObject() const {
+  GameObject* g = selected.get();
+  return g && !g->IsDestroying() ? g : nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+  if (selecting) {
+    Log::Warning("SetSelectedGameObject called while already selecting an object");
+    return;
+  }
+  if (go == currentSelectedGameObject()) return;
+  selecting = true;
+  BaseEventData e;
+  GameObject* old = currentSelectedGameObject();
+  ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(e); });
+  selected = go;
+  ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(e); });
+  selecting = false;
+}
+
+GameObject* EventSystem::PressTargetFrom(GameObject* hit) const {
+  for (GameObject* g = hit; g; g = g->ParentObject())
+    if (ExecuteEvents::HasHandler<IPointerDownHandler>(g) || ExecuteEvents::HasHandler<IPointerUpHandler>(g) ||
+        ExecuteEvents::HasHandler<IPointerClickHandler>(g))
+      return g;
+  return nullptr;
+}
+
+void EventSystem::Process() {
+  const auto& samples = Input::FrameSamples();
+  bool pressOrRelease = false;
+  for (const PointerSample& s : samples) {
+    switch (s.kind) {
+      case PointerSample::Kind::Down:
+        if (pressed) Release(s.position);  // a lost release: end the old press first
+        Press(s.position);
+        pressOrRelease = true;
+        break;
+      case PointerSample::Kind::Move:
+        if (!pressed) data.position = s.position;
+        else pendingMove = s.position, hasPendingMove = true;
+        break;
+      case PointerSample::Kind::Up:
+        if (pressed) {
+          if (hasPendingMove) MoveTo(pendingMove, false);
+          hasPendingMove = false;
+          Release(s.position);
+        }
+        pressOrRelease = true;
+        break;
+    }
+  }
+  if (pressed && hasPendingMove && !pressOrRelease) MoveTo(pendingMove, true);
+  hasPendingMove = false;
+  for (KeyCode k : Input::FrameKeys())
+    if (k == KeyCode::Escape) {
+      BaseEventData e;
+      ExecuteEvents::Execute<ICancelHandler>(currentSelectedGameObject(), [&](ICancelHandler& h) { h.OnCancel(e); });
+    }
+}
+
+void EventSystem::Press(Vector2 position) {
+  data = PointerEventData{};
+  data.pointerId = -1;
+  data.position = data.pressPosition = position;
+  data.eligibleForClick = true;
+  data.clickTime = Time::unscaledTime();
+  std::vector<RaycastResult> hits = RaycastAll(position);
+  if (!hits.empty()) data.pointerCurrentRaycast = data.pointerPressRaycast = hits.front();
+  GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
+  pressed = true;
+
+  // Selection: the nearest selectable from the hit upward; a press on nothing clears it.
+  GameObject* selectable = nullptr;
+  for (GameObject* g = hit; g && !selectable; g = g->ParentObject())
+    if (auto* s = g->GetComponent<Selectable>(); s && ExecuteEvents::ShouldSend(s) && s->IsInteractable())
+      selectable = g;
+  SetSelectedGameObject(selectable);
+
+  GameObject* target = PressTargetFrom(hit);
+  data.rawPointerPress = hit;
+  data.pointerPress = target;
+  data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+  ExecuteEvents::Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  if (GameObject* drag = data.pointerDrag.get())
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+}
+
+void EventSystem::MoveTo(Vector2 position, bool allowBegin) {
+  if (position == data.position) return;
+  const Vector2 last = data.position;
+  data.position = position;
+  GameObject* drag = data.pointerDrag.get();
+  if (!drag || drag->IsDestroying()) {
+    data.delta = position - last;
+    return;
+  }
+  if (!data.dragging) {
+    if (!allowBegin) {
+      data.delta = position - last;
+      return;
+    }
+    const Vector2 fromPress = position - data.pressPosition;
+    if (data.useDragThreshold && glm::length(fromPress) < static_cast<float>(pixelDragThreshold)) {
+      data.delta = position - last;
+      return;
+    }
+    data.delta = fromPress;
+    data.dragging = true;
+    data.eligibleForClick = false;
+    ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    // The press target that does not drag lets go of the press.
+    GameObject* press = data.pointerPress.get();
+    if (press && press != drag) {
+      ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+      data.pointerPress = nullptr;
+    }
+    return;  // the begin comes alone in its frame
+  }
+  data.delta = position - last;
+  ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::Release(Vector2 position) {
+  data.delta = position - data.position;
+  data.position = position;
+  std::vector<RaycastResult> hits = RaycastAll(position);
+  data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
+  GameObject* press = data.pointerPress.get();
+  ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  if (press && data.eligibleForClick && !data.dragging && PressTargetFrom(hit) == press) {
+    data.clickCount = 1;
+    ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+  if (data.dragging)
+    if (GameObject* drag = data.pointerDrag.get())
+      ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+  data.lastPress = press;
+  data.pointerPress = nullptr;
+  data.rawPointerPress = nullptr;
+  data.pointerDrag = nullptr;
+  data.dragging = false;
+  data.eligibleForClick = false;
+  pressed = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/resources/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/testing/TestWorld.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+struct Tuning {
+  int lives = 3;
+  std::string title = "none";
+  static void Fields(JsonFields<Tuning>& f) { f.Field("lives", &Tuning::lives).Field("title", &Tuning::title); }
+};
+
+// Two roots in the data folder, as the source tree's and the generated art's.
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    source = world.DataDir() + "/src";
+    generated = world.DataDir() + "/gen";
+    Write(source + "/Gameplay/Model/GameData.json", R"({"lives":5,"title":"salon"})");
+    Write(source + "/Gameplay/Model/broken.json", R"({"lives":"many"})");
+    Write(source + "/Lang/en.txt", "hello");
+    Write(source + "/Lang/Fr.txt", "bonjour");
+    Write(source + "/Lang/de.json", "{}");
+    Write(source + "/Lang/Extra/he.txt", "shalom");
+    Write(source + "/Lang/Extra/pic.sprite.json", R"({"pivot":[0,1]})");  // not a text asset
+    Picture(generated + "/UI/Icons/Star.png", 8, 4, Color::Red());
+    Write(generated + "/UI/Icons/Star.sprite.json", R"({"pivot":[0.25,1],"border":[1,2,3,0]})");
+    auto atlas = std::make_shared<Texture>(10, 20);
+    atlas->Fill(Color::Blue());
+    for (int x = 0; x < 4; ++x) atlas->SetPixel(x, 19, Color::Green());  // top-left corner, top row
+    fs::create_directories(generated + "/Gameplay/Characters");
+    atlas->SavePNG(generated + "/Gameplay/Characters/character01Atlas.png");
+    Write(generated + "/Gameplay/Characters/character01Atlas.atlas.json",
+          R"({"sprites":[{"name":"head","x":0,"y":0,"w":4,"h":5,"pivot":[0.5,0]},
+                          {"name":"body","x":4,"y":10,"w":6,"h":10}]})");
+    Resources::SetRoots({source, generated});
+  }
+
+  static void Write(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << text;
+  }
+  static void Picture(const std::string& path, int w, int h, Color c) {
+    fs::create_directories(fs::path(path).parent_path());
+    Texture t(w, h);
+    t.Fill(c);
+    ASSERT_TRUE(t.SavePNG(path));
+  }
+
+  TestWorld world;
+  std::string source, generated;
+};
+
+TEST_F(ResourcesTest, PathsMatchWithoutRegardToCaseAcrossBothRoots) {
+  auto a = Resources::Load<TextAsset>("GamePlay/model/GAMEDATA");
+  auto b = Resources::Load<TextAsset>("Gameplay/Model/GameData");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a, b) << "one asset for both spellings";
+  EXPECT_EQ(a->name, "GameData");
+  auto star = Resources::Load<Sprite>("ui/icons/star");
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->rect(), Rect(0, 0, 8, 4));
+  EXPECT_EQ(star->pivot(), Vector2(2, 4)) << "pivot in pixels";
+  EXPECT_EQ(star->border(), Vector4(1, 2, 3, 0));
+  EXPECT_TRUE(star->texture()->GetPixel(3, 2).Approximately(Color::Red()));
+  EXPECT_EQ(Resources::Load<Texture>("UI/Icons/STAR"), star->texture());
+}
+
+TEST_F(ResourcesTest, LoadAllIsInPathOrderIncludingSubfoldersAndOnlyOfTheType) {
+  std::vector<std::string> names;
+  for (auto& t : Resources::LoadAll<TextAsset>("lang")) names.push_back(t->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"de", "en", "he", "Fr"}))
+      << "keys compared in lower case: de, en, extra/he, fr";
+  EXPECT_TRUE(Resources::LoadAll<AudioClip>("Lang").empty());
+  std::vector<std::string> sprites;
+  for (auto& s : Resources::LoadAll<Sprite>("Gameplay/Characters/character01Atlas")) sprites.push_back(s->name);
+  EXPECT_EQ(sprites, (std::vector<std::string>{"head", "body"}));
+}
+
+TEST_F(ResourcesTest, AtlasSpritesCountRowsFromTheTopInTheFileAndFromTheBottomInTheSprite) {
+  auto atlas = Resources::Load<SpriteAtlas>("gameplay/characters/Character01Atlas");
+  ASSERT_TRUE(atlas);
+  auto head = atlas->GetSprite("head");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->rect(), Rect(0, 15, 4, 5));
+  EXPECT_EQ(head->pivot(), Vector2(2, 0));
+  EXPECT_TRUE(head->texture()->GetPixel(static_cast<int>(head->rect().x), 19).Approximately(Color::Green()));
+  EXPECT_EQ(atlas->GetSprite("body")->rect(), Rect(4, 0, 6, 10));
+  EXPECT_EQ(atlas->GetSprite("head.png"), head);
+  EXPECT_EQ(atlas->GetSprite("tail"), nullptr);
+}
+
+TEST_F(ResourcesTest, ConfigurationRecordsReadThroughJson) {
+  auto t = Resources::Load<Tuning>("gameplay/model/gamedata");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->lives, 5);
+  EXPECT_EQ(t->title, "salon");
+  EXPECT_EQ(Resources::Load<Tuning>("Gameplay/Model/broken"), nullptr);
+  EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Gameplay/Model/broken could not be read: lives"));
+}
+
+TEST_F(ResourcesTest, MissingResourcesAreNullAWarningAndRecorded) {
+  EXPECT_EQ(Resources::Load<Sprite>("UI/Icons/Moon"), nullptr);
+  EXPECT_EQ(Resources::Load<AudioClip>("Sound/click"), nullptr);
+  EXPECT_EQ(Resources::Load<GameObject>("bubble"), nullptr);
+  EXPECT_EQ(Resources::Load<TextAsset>("UI/Icons/Star"), nullptr) << "a picture is not a text";
+  EXPECT_TRUE(world.Logs().Contains(LogLevel::Warning, "Resource not found: UI/Icons/Moon (sprite)"));
+  ASSERT_TRUE(Resources::Load<TextAsset>("Lang/en"));
+  std::vector<std::string> missing;
+  for (auto& r : Resources::MissingRequests()) missing.push_back(r.type + ":" + r.path);
+  EXPECT_EQ(missing, (std::vector<std::string>{"Sprite:UI/Icons/Moon", "AudioClip:Sound/click", "GameObject:bubble",
+                                               "TextAsset:UI/Icons/Star"}));
+  EXPECT_EQ(Resources::Requests().size(), 5u);
+}
+
+TEST_F(ResourcesTest, FilesAddedAfterTheFirstLookUpAreFound) {
+  EXPECT_EQ(Resources::Load<TextAsset>("Lang/it"), nullptr);
+  Write(source + "/Lang/it.txt", "ciao");
+  auto it = Resources::Load<TextAsset>("Lang/it");
+  ASSERT_TRUE(it);
+  EXPECT_EQ(it->text, "ciao");
+}
+
+TEST(ResourcesRootsTest, DefaultRootsServeTheGeneratedArt) {
+  TestWorld world;
+  auto panel = Resources::Load<Sprite>("ui/windows/PANEL");
+  ASSERT_TRUE(panel) << "generated art is built with the tests";
+  EXPECT_GT(panel->border().x, 0);
+  EXPECT_GT(Resources::LoadAll<AudioClip>("music").size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
