@@ -193,6 +193,16 @@ TEST_F(LerpixTest, RewrittenTimeChangesTheSpeedFromTheNextFrameOn) {
   EXPECT_EQ(X(), 38.f);
 }
 
+TEST_F(LerpixTest, SpeedSetsTheDurationFromTheDistance) {
+  Lerpix::MoveTo(box, Lerpix::Hash("x", 16.f, "speed", 32.f, "easetype", "linear", "oncomplete", "Done"));
+  world.Step(17);
+  EXPECT_EQ(X(), 8.f);  // half a second for 16 units
+  EXPECT_EQ(box->GetComponent<Lerpix>()->time, 0.5f);
+  world.Step(16);
+  EXPECT_EQ(X(), 16.f);
+  EXPECT_EQ(rec->Count("complete"), 1);
+}
+
 TEST_F(LerpixTest, ANewMoveToReplacesTheRunningOneAndStartsFromWhereItIs) {
   Lerpix::MoveTo(box, Lerpix::Hash("x", 10.f, "time", 1.f, "easetype", "linear", "oncomplete", "Done"));
   world.Step(17);
