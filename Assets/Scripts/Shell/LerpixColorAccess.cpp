@@ -1,12 +1,25 @@
 #include "Scripts/Shell/LerpixColorAccess.h"
 
 #include "engine/core/Statics.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
+// The engine has no lights and no materials: the UI image is the one built-in colour.
 std::vector<LerpixColorAccess::Source> BuiltIn() {
-  // The UI image joins here once the engine has one.
-  return {};
+  LerpixColorAccess::Source image;
+  image.name = "image";
+  image.read = [](engine::GameObject* go, std::vector<engine::ValueColor>& out) {
+    auto* img = go->GetComponent<engine::Image>();
+    if (!img) return false;
+    out.push_back(engine::ValueColor{img->color.r, img->color.g, img->color.b, img->color.a});
+    return true;
+  };
+  image.write = [](engine::GameObject* go, const std::vector<engine::ValueColor>& in) {
+    auto* img = go->GetComponent<engine::Image>();
+    if (img && !in.empty()) img->color = engine::Color(in.front().r, in.front().g, in.front().b, in.front().a);
+  };
+  return {image};
 }
 
 std::vector<LerpixColorAccess::Source>& Sources() {

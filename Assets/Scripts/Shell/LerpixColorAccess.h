@@ -1,6 +1,7 @@
 #pragma once
-// Where colour tweens find an object's colours and write them back. Sources are asked in order and
-// the first that knows the object answers; each may hold several colour slots.
+// Where colour tweens find an object's colours and write them back: the UI image, and any source
+// added. Sources are asked in order and the first that knows the object answers; each may hold
+// several colour slots.
 #include <functional>
 #include <string>
 #include <vector>

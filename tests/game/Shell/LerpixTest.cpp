@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class Recorder : public engine::Behaviour {
   }
 };
 
-// A component with a colour of its own, standing in for a UI image.
+// A component with a colour of its own, added as a colour source by the tests.
 class Tint : public engine::Behaviour {
   ENGINE_COMPONENT(Tint, engine::Behaviour)
 
@@ -318,30 +319,31 @@ TEST_F(LerpixTest, RotateByCountsWholeTurnsAndRotateToTakesTheShortWay) {
   EXPECT_NEAR(box->transform()->eulerAngles().z, 10.f, 1e-3f);
 }
 
-TEST_F(LerpixTest, ColorFromSetsTheTreeAtOnceAndOnlyTheParentCallsBack) {
-  Tint* parentTint = box->AddComponent<Tint>();
-  std::vector<Tint*> childTints;
+TEST_F(LerpixTest, ColorFromSetsTheImagesAtOnceAndOnlyTheParentCallsBack) {
+  using engine::Color;
+  auto* parentImage = box->AddComponent<engine::Image>();
+  std::vector<engine::Image*> childImages;
   std::vector<Recorder*> childRecs;
   for (int i = 0; i < 2; ++i) {
     GameObject* child = GameObject::Create("Child", box->transform());
-    childTints.push_back(child->AddComponent<Tint>());
-    childTints.back()->color = ValueColor{0.f, 0.5f, 1.f, 1.f};
+    childImages.push_back(child->AddComponent<engine::Image>());
+    childImages.back()->color = Color(0.f, 0.5f, 1.f, 1.f);
     childRecs.push_back(child->AddComponent<Recorder>());
   }
-  Lerpix::ColorFrom(box, Lerpix::Hash("color", engine::Color(1, 0, 0, 0), "time", 0.25f, "onstart", "Started",
-                                      "oncomplete", "Done"));
-  EXPECT_EQ(parentTint->color, (ValueColor{1, 0, 0, 0}));
-  EXPECT_EQ(childTints[0]->color, (ValueColor{1, 0, 0, 0}));
+  Lerpix::ColorFrom(box, Lerpix::Hash("color", Color(1, 0, 0, 0), "time", 0.25f, "onstart", "Started", "oncomplete",
+                                      "Done"));
+  EXPECT_EQ(parentImage->color, Color(1, 0, 0, 0));
+  EXPECT_EQ(childImages[0]->color, Color(1, 0, 0, 0));
   world.Step();
   EXPECT_EQ(TweenCount(box), 1);
-  EXPECT_EQ(TweenCount(childTints[0]->gameObject()), 1);
-  EXPECT_EQ(TweenCount(childTints[1]->gameObject()), 1);
+  EXPECT_EQ(TweenCount(childImages[0]->gameObject()), 1);
+  EXPECT_EQ(TweenCount(childImages[1]->gameObject()), 1);
   world.Step(8);  // linear by default: half way
-  EXPECT_NEAR(childTints[1]->color.g, 0.25f, 1e-6f);
-  EXPECT_NEAR(parentTint->color.a, 0.5f, 1e-6f);
+  EXPECT_NEAR(childImages[1]->color.g, 0.25f, 1e-6f);
+  EXPECT_NEAR(parentImage->color.a, 0.5f, 1e-6f);
   world.Step(8);
-  EXPECT_EQ(parentTint->color, (ValueColor{1, 1, 1, 1}));
-  EXPECT_EQ(childTints[0]->color, (ValueColor{0.f, 0.5f, 1.f, 1.f}));
+  EXPECT_EQ(parentImage->color, Color::White());
+  EXPECT_EQ(childImages[0]->color, Color(0.f, 0.5f, 1.f, 1.f));
   EXPECT_EQ(rec->calls, (std::vector<std::string>{"start", "complete"}));
   EXPECT_TRUE(childRecs[0]->calls.empty());
   EXPECT_TRUE(childRecs[1]->calls.empty());
