@@ -4,6 +4,7 @@
 
 #include "DromelSDK/Monet/LevelSessionTracker.h"
 #include "DromelSDK/SceneManagerInterceptor.h"
+#include "SentEvents.h"
 #include "Scenes/GameBuild.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Objects.h"
@@ -26,10 +27,11 @@ class SceneManagerInterceptorTest : public ::testing::Test {
   }
   std::string SceneLoadEvent(const std::string& id, const std::string& load, const std::string& delay,
                              const std::string& mode) {
-    return "[Firebase] LogEvent scene_load scene_id=" + id + ", load_seconds=" + load + ", activation_delay=" + delay +
+    return "scene_load scene_id=" + id + ", load_seconds=" + load + ", activation_delay=" + delay +
            ", mode=" + mode;
   }
-  int SceneLoadEvents() { return world.Logs().CountContaining("LogEvent scene_load"); }
+  // Sent by the analytics facade (held until its start-up check has answered, a frame later).
+  int SceneLoadEvents() { return static_cast<int>(SentEventLines("scene_load").size()); }
   // The activation delay of the [SceneLoad] line of a scene id.
   double LoggedDelay(const std::string& id) {
     const std::string head = "[SceneLoad] '" + id + "' loaded in ";
@@ -76,6 +78,7 @@ TEST_F(SceneManagerInterceptorTest, EveryKindOfLoadIsSeenAndPerformedUnchanged) 
     SCOPED_TRACE(c.name);
     world.Logs().Clear();
     built.clear();
+    platform::firebase::AnalyticsScript::Clear();
     auto op = c.load();
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(LevelSessionTracker::Instance()->LevelId(), c.id);
@@ -83,7 +86,7 @@ TEST_F(SceneManagerInterceptorTest, EveryKindOfLoadIsSeenAndPerformedUnchanged) 
     world.Step();
     EXPECT_EQ(built, std::vector<std::string>{c.scene});
     EXPECT_EQ(SceneLoadEvents(), 1);
-    EXPECT_TRUE(world.Logs().Contains(SceneLoadEvent(c.id, "00:00:00", "00:00:00", c.mode))) << world.Logs().Dump();
+    EXPECT_EQ(SentLinesContaining(SceneLoadEvent(c.id, "00:00:00", "00:00:00", c.mode)), 1) << SentDump();
   }
 }
 
@@ -105,7 +108,7 @@ TEST_F(SceneManagerInterceptorTest, HeldActivationIsTheDelayAndPlayStartsWhenThe
   ASSERT_TRUE(tracker->HasStarted());
   EXPECT_GT(*tracker->StartCalledAt(), requested + 2.0);
   EXPECT_NEAR(*tracker->StartCalledAt(), activated, 0.02);
-  EXPECT_TRUE(world.Logs().Contains("activation_delay=00:00:02")) << world.Logs().Dump();
+  EXPECT_EQ(SentLinesContaining("activation_delay=00:00:02", "scene_load"), 1) << SentDump();
 }
 
 TEST_F(SceneManagerInterceptorTest, AdditiveLoadsStartThePlayClockOnlyWhenAskedTo) {
@@ -117,7 +120,8 @@ TEST_F(SceneManagerInterceptorTest, AdditiveLoadsStartThePlayClockOnlyWhenAskedT
     world.Step();
     EXPECT_EQ(LevelSessionTracker::Instance()->HasStarted(), autoStart);
   }
-  EXPECT_EQ(world.Logs().CountContaining("mode=Additive"), 4);  // log line and event, twice
+  EXPECT_EQ(world.Logs().CountContaining("mode=Additive"), 2);
+  EXPECT_EQ(SentLinesContaining("mode=Additive", "scene_load"), 2);
 }
 
 TEST_F(SceneManagerInterceptorTest, OverlappingLoadsAreBothReportedAndTheLaterOwnsTheSession) {
@@ -128,8 +132,8 @@ TEST_F(SceneManagerInterceptorTest, OverlappingLoadsAreBothReportedAndTheLaterOw
   ASSERT_TRUE(world.StepUntil([&] { return second->isDone(); }, 20));
   world.Step();
   EXPECT_EQ(SceneLoadEvents(), 2);
-  EXPECT_TRUE(world.Logs().Contains("scene_id=#1"));
-  EXPECT_TRUE(world.Logs().Contains("scene_id=#2"));
+  EXPECT_EQ(SentLinesContaining("scene_id=#1,", "scene_load"), 1) << SentDump();
+  EXPECT_EQ(SentLinesContaining("scene_id=#2,", "scene_load"), 1) << SentDump();
   auto* tracker = LevelSessionTracker::Instance();
   EXPECT_EQ(tracker->LevelId(), "#2");
   ASSERT_TRUE(tracker->HasStarted());
@@ -141,6 +145,7 @@ TEST_F(SceneManagerInterceptorTest, ARefusedLoadResetsTheSessionAndReportsNothin
   world.Step(2);
   ASSERT_TRUE(LevelSessionTracker::Instance()->HasStarted());
   world.Logs().Clear();
+  platform::firebase::AnalyticsScript::Clear();
   EXPECT_EQ(engine::SceneManager::LoadScene(9), nullptr);
   world.Step(3);
   EXPECT_EQ(LevelSessionTracker::Instance()->LevelId(), "#9");
@@ -163,7 +168,7 @@ TEST_F(SceneManagerInterceptorTest, LongLoadsCarryHoursMinutesAndSeconds) {
   world.Core().AdvanceRealTime(5405LL * 1'000'000'000);
   ASSERT_TRUE(world.StepUntil([&] { return op->isDone(); }, 20));
   world.Step();
-  EXPECT_TRUE(world.Logs().Contains("load_seconds=01:30:05")) << world.Logs().Dump();
+  EXPECT_EQ(SentLinesContaining("load_seconds=01:30:05", "scene_load"), 1) << SentDump();
 }
 
 TEST(GameStartupTest, TheGamesStartupHooksInstallTheInterception) {

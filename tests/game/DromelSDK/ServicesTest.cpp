@@ -8,6 +8,7 @@
 #include "DromelSDK/PanelLoadAds.h"
 #include "DromelSDK/SDKManager.h"
 #include "DromelSDK/SceneManagerInterceptor.h"
+#include "SentEvents.h"
 #include "engine/core/EngineCore.h"
 #include "engine/testing/TestWorld.h"
 
@@ -128,10 +129,11 @@ TEST_F(ServicesTest, LevelResultsBecomeLevelEndedEvents) {
   world.Core().AdvanceRealTime(65LL * 1'000'000'000);
   tracker->EndLevel();
   EXPECT_TRUE(world.Logs().Contains("Level ended: 0, Result: 65"));
-  EXPECT_TRUE(world.Logs().Contains(
-      "[Firebase] LogEvent level_ended ad_total_count=0, play_seconds_gross=00:01:05, play_seconds_net=00:01:05, "
-      "ad_seconds_total=00:00:00, level_id=#2"))
-      << world.Logs().Dump();
+  world.Step();  // the analytics start-up check answers
+  EXPECT_EQ(SentEventLines("level_ended"),
+            std::vector<std::string>{"level_ended ad_total_count=0, play_seconds_gross=00:01:05, "
+                                     "play_seconds_net=00:01:05, ad_seconds_total=00:00:00, level_id=#2"})
+      << SentDump();
 }
 
 // Teardown destroys the tracker before the analytics facade here (it was made first, by a scene
