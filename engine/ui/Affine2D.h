@@ -25,6 +25,15 @@ struct Affine2D {
     return true;
   }
 
+  // The identity when the map is not invertible.
+  Affine2D Inverse() const {
+    const float det = Determinant();
+    if (det == 0) return {};
+    Affine2D inv{{y.y / det, -x.y / det}, {-y.x / det, x.x / det}, {0, 0}};
+    inv.t = -(inv.x * t.x + inv.y * t.y);
+    return inv;
+  }
+
   static Affine2D Local(const Transform& tr) {
     const glm::mat3 r = glm::mat3_cast(tr.localRotation());
     const Vector3 s = tr.localScale();
