@@ -180,7 +180,7 @@ void FirebaseManager::ProcessQueuedEvents() {
 
 std::string FirebaseManager::RetentionDayText(int64_t day) {
   uint64_t magnitude = day < 0 ? 0 - static_cast<uint64_t>(day) : static_cast<uint64_t>(day);
-  return (day < 0 ? "-" : "") + fmt::format("{:02}", magnitude);
+  return fmt::format("{}{:02}", day < 0 ? "-" : "", magnitude);
 }
 
 void FirebaseManager::CheckAndLogRetention() {

@@ -46,6 +46,24 @@ TEST_F(FirebaseManagerTest, EventsRaisedBeforeTheCheckGoOutRightAfterItAheadOfRe
   EXPECT_TRUE(fm->EventQueue().empty());
 }
 
+TEST_F(FirebaseManagerTest, TheFlushAfterTheCheckIgnoresConnectivityWhileLaterEventsWaitForTheNetwork) {
+  FirebaseScript::SetDependencyAnswer(DependencyAnswer::OnDemand());
+  SetOnline(false);
+  FirebaseManager* fm = Make();
+  fm->LogEvent("early");
+  world.Step();
+  FirebaseScript::CompleteDependencyChecks();
+  world.Step();
+  // Handed to the client, which keeps it until the device is online.
+  EXPECT_EQ(SentWithoutScenes(), Strings{"early"});
+  ASSERT_EQ(fm->EventQueue().size(), 2u);
+  EXPECT_EQ(fm->EventQueue()[0].name, "user_retension");
+  EXPECT_EQ(fm->EventQueue()[1].name, "first_open_game");
+  SetOnline(true);
+  world.StepSeconds(5);
+  EXPECT_EQ(SentWithoutScenes(), (Strings{"early", "user_retension retension_day=00", "first_open_game"}));
+}
+
 TEST_F(FirebaseManagerTest, TheFlushRunsEveryFiveSecondsOnceTheNetworkIsBack) {
   FirebaseManager* fm = Make();
   world.Step();  // first frame: the flush timer starts, the check answers
