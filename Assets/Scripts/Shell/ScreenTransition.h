@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ScreenTransition { None = 0, Slide = 1 };
