@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/UI.h"
+#include "engine/FrameSource.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void InstallEngineModules(EngineCore& core, EngineMode mode) {
   AudioSystem::Install(core, mode == EngineMode::Window ? AudioOutput::Device : AudioOutput::None);
   Physics2D::Install(core);
   ui::InstallUi(core, mode);
+  LastFrameSource() = [] { return ui::LastFramePixels(); };
 }
 
 }  // namespace engine

@@ -109,6 +109,71 @@ void RenderDevice::BeginFrame(const Color& c) {
   SDL_RenderClear(renderer);
 }
 
+namespace {
+constexpr float kMaxTriangleEdge = 192.f;
+
+float EdgeSquared(const SDL_Vertex& a, const SDL_Vertex& b) {
+  float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+  return dx * dx + dy * dy;
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((static_cast<int>(x) + static_cast<int>(y) + 1) / 2); };
+  return SDL_Vertex{SDL_FPoint{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                    SDL_Color{mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+                              mid(a.color.a, b.color.a)},
+                    SDL_FPoint{(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out, int depth) {
+  float ab = EdgeSquared(a, b), bc = EdgeSquared(b, c), ca = EdgeSquared(c, a);
+  float longest = std::max({ab, bc, ca});
+  if (longest <= kMaxTriangleEdge * kMaxTriangleEdge || depth > 16) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+    return;
+  }
+  // Halve the longest edge: both halves keep the triangle's winding.
+  if (longest == ab) {
+    SDL_Vertex m = Midpoint(a, b);
+    Split(a, m, c, out, depth + 1);
+    Split(m, b, c, out, depth + 1);
+  } else if (longest == bc) {
+    SDL_Vertex m = Midpoint(b, c);
+    Split(a, b, m, out, depth + 1);
+    Split(a, m, c, out, depth + 1);
+  } else {
+    SDL_Vertex m = Midpoint(c, a);
+    Split(a, b, m, out, depth + 1);
+    Split(m, b, c, out, depth + 1);
+  }
+}
+}  // namespace
+
+bool RenderDevice::NeedsSplit(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n) {
+  int count = indices ? ni : n;
+  for (int i = 0; i + 2 < count; i += 3) {
+    const SDL_Vertex& a = v[indices ? indices[i] : i];
+    const SDL_Vertex& b = v[indices ? indices[i + 1] : i + 1];
+    const SDL_Vertex& c = v[indices ? indices[i + 2] : i + 2];
+    float limit = kMaxTriangleEdge * kMaxTriangleEdge;
+    if (EdgeSquared(a, b) > limit || EdgeSquared(b, c) > limit || EdgeSquared(c, a) > limit) return true;
+  }
+  return false;
+}
+
+void RenderDevice::SplitLargeTriangles(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n,
+                                       std::vector<SDL_Vertex>& out) {
+  out.clear();
+  int count = indices ? ni : n;
+  for (int i = 0; i + 2 < count; i += 3) {
+    int ia = indices ? indices[i] : i, ib = indices ? indices[i + 1] : i + 1, ic = indices ? indices[i + 2] : i + 2;
+    if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+    Split(v[ia], v[ib], v[ic], out, 0);
+  }
+}
+
 void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) {
   if (!v || n <= 0) return;
   UseFrameTarget();
@@ -116,11 +181,29 @@ void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, cons
   if (tex && !native) return;  // already logged by the texture
   scratch.resize(static_cast<std::size_t>(n));
   const float fh = static_cast<float>(h);
+  // SDL's software sampler reads one texel past the edge for a uv of exactly 1, which runs off
+  // the end of a large texture; keep uvs within the outer texels' centres.
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  if (tex && tex->width() > 0 && tex->height() > 0) {
+    u0 = 0.5f / static_cast<float>(tex->width());
+    v0 = 0.5f / static_cast<float>(tex->height());
+    u1 = 1.0f - u0;
+    v1 = 1.0f - v0;
+  }
   for (int i = 0; i < n; ++i) {
     const Vertex& s = v[i];
     scratch[i] = SDL_Vertex{SDL_FPoint{Snap(s.position.x), Snap(fh - s.position.y)},
                             SDL_Color{ToByte(s.color.r), ToByte(s.color.g), ToByte(s.color.b), ToByte(s.color.a)},
-                            SDL_FPoint{s.uv.x, 1.0f - s.uv.y}};
+                            SDL_FPoint{std::clamp(s.uv.x, u0, u1), std::clamp(1.0f - s.uv.y, v0, v1)}};
+  }
+  // SDL's software rasterizer overflows its fixed-point sums on large textured triangles (a
+  // 512-texel texture over the whole screen reads outside the texture), so big triangles are
+  // split before they reach it.
+  if (native && NeedsSplit(scratch, indices, ni, n)) {
+    SplitLargeTriangles(scratch, indices, ni, n, split);
+    if (SDL_RenderGeometry(renderer, native, split.data(), static_cast<int>(split.size()), nullptr, 0) != 0)
+      Log::Warningf("RenderDevice: drawing failed: {}", SDL_GetError());
+    return;
   }
   // SDL checks the indices against the vertex count.
   if (SDL_RenderGeometry(renderer, native, scratch.data(), n, indices, indices ? ni : 0) != 0)

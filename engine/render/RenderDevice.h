@@ -69,6 +69,10 @@ class RenderDevice {
   std::shared_ptr<const void> alive;  // expires with the renderer; textures check it before freeing
   std::optional<Rect> clip;
   std::vector<SDL_Vertex> scratch;
+  std::vector<SDL_Vertex> split;
+  static bool NeedsSplit(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n);
+  static void SplitLargeTriangles(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n,
+                                  std::vector<SDL_Vertex>& out);
 };
 
 }  // namespace engine

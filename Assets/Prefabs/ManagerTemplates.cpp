@@ -1,0 +1,36 @@
+#include "Prefabs/ManagerTemplates.h"
+
+#include "Scripts/Shell/BackgroundMusic.h"
+#include "Scripts/Shell/GameSettings.h"
+#include "Scripts/Shell/LocalizationManager.h"
+#include "Scripts/Shell/OneShotSound.h"
+#include "Scripts/Shell/ScreenLoader.h"
+#include "Scripts/Shell/SettingsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/resources/Resources.h"
+
+namespace ManagerTemplates {
+
+void Register() {
+  engine::Templates::Register("Prefabs/BackgroundMusic", [] { return BackgroundMusic::CreateTemplate(); });
+  engine::Templates::Register("Prefabs/LocalizationManager", [] {
+    auto* t = engine::GameObject::CreateTemplate("LocalizationManager");
+    t->AddComponent<LocalizationManager>();
+    return t;
+  });
+  engine::Templates::Register("Prefabs/ScreenLoader", [] {
+    auto* t = engine::GameObject::CreateTemplate("ScreenLoader");
+    t->AddComponent<ScreenLoader>();
+    return t;
+  });
+  engine::Templates::Register("Prefabs/SettingsManager", [] {
+    auto* t = engine::GameObject::CreateTemplate("SettingsManager");
+    auto* m = t->AddComponent<SettingsManager>();
+    m->_settings = engine::Resources::Load<GameSettings>("GameSettings");
+    return t;
+  });
+  engine::Templates::Register("Prefabs/OneShotSound", [] { return OneShotSound::CreateTemplate(); });
+}
+
+}  // namespace ManagerTemplates

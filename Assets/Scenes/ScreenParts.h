@@ -1,0 +1,33 @@
+#pragma once
+// Building blocks of the screens' scenes: the screen root, a background, a title, buttons.
+#include <string>
+
+#include "Scripts/Shell/ScreenTransition.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+}
+
+namespace ScreenParts {
+
+// The scene root "Canvas" (a canvas of the given sorting order); returns its first child, the
+// screen's content, stretched over the whole screen.
+engine::GameObject* CreateScreenRoot(int sortingOrder = 0);
+// A full-screen picture behind everything else on the content.
+engine::GameObject* AddBackground(engine::GameObject* content, const std::string& spritePath);
+// A text taken from the text table by key, centred at a height (reference units from the top).
+engine::GameObject* AddLocalizedLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
+                                      engine::Vector2 center, engine::Vector2 size, int fontSize);
+// A picture button at a position (reference units, from the content's centre) with an optional
+// caption from the text table; clicking plays the click sound.
+engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& spritePath,
+                          engine::Vector2 center, engine::Vector2 size, const std::string& captionKey = "");
+// A button that moves to another screen through the screen loader.
+engine::Button* AddMoveButton(engine::GameObject* parent, const std::string& name, const std::string& spritePath,
+                              engine::Vector2 center, engine::Vector2 size, const std::string& captionKey,
+                              bool relative, int target, float duration, ScreenTransition transition,
+                              engine::GameObject* carry = nullptr);
+
+}  // namespace ScreenParts

@@ -1,0 +1,107 @@
+#include "Scenes/Screens.h"
+
+#include "Base/Ads/Scripts/AdSceneObjects.h"
+#include "Scenes/ScreenParts.h"
+#include "Scripts/Shell/Loader.h"
+#include "Scripts/Shell/SceneAutoAdvance.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
+
+using namespace engine;
+using ScreenParts::AddBackground;
+using ScreenParts::AddLocalizedLabel;
+using ScreenParts::AddMoveButton;
+
+namespace Screens {
+namespace {
+const Vector2 kPill{480, 160};
+const Vector2 kRound{220, 220};
+
+GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 center,
+                       Vector2 size) {
+  GameObject* go = ui::CreateUIObject(name, parent->transform());
+  auto* rt = dynamic_cast<RectTransform*>(go->transform());
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(center);
+  auto* image = go->AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return go;
+}
+
+// The sample character in parts: body, head, face and eyes stacked at the neck point.
+GameObject* AddCharacter(GameObject* parent, Vector2 neck) {
+  GameObject* character = ui::CreateUIObject("Character", parent->transform());
+  dynamic_cast<RectTransform*>(character->transform())->SetAnchoredPosition(neck);
+  auto atlas = Resources::Load<SpriteAtlas>("Gameplay/Characters/character00Atlas");
+  auto part = [&](const char* name, Vector2 size, float pivotY) {
+    GameObject* p = AddPicture(character, name, atlas ? atlas->GetSprite(name) : nullptr, {0, 0}, size);
+    dynamic_cast<RectTransform*>(p->transform())->SetPivot({0.5f, pivotY});
+  };
+  part("body", {768, 768}, 0.8125f);
+  part("head", {768, 832}, 0.0625f);
+  part("face_idle", {768, 832}, 0.0625f);
+  part("eyes_open", {768, 832}, 0.0625f);
+  return character;
+}
+}  // namespace
+
+void BuildLoading() {
+  GameObject* content = ScreenParts::CreateScreenRoot();
+  AddBackground(content, "UI/Backgrounds/Loading");
+  AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 300}, {960, 540});
+  PlaceAdSceneObjects();
+  GameObject::Create("Loading")->AddComponent<SceneAutoAdvance>()->target = 1;
+}
+
+void BuildHome() {
+  auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+  loader->backgroundMusic = Templates::Get("Prefabs/BackgroundMusic");
+  loader->localizationManager = Templates::Get("Prefabs/LocalizationManager");
+  loader->screenLoader = Templates::Get("Prefabs/ScreenLoader");
+  loader->settingsManager = Templates::Get("Prefabs/SettingsManager");
+  loader->oneShotSound = Templates::Get("Prefabs/OneShotSound");
+  loader->windowManager = Templates::Get("Prefabs/WindowManager");
+  loader->moreGamesManger = Templates::Get("Prefabs/MoreGamesManger");
+
+  GameObject* content = ScreenParts::CreateScreenRoot();
+  AddBackground(content, "UI/Backgrounds/Home");
+  AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 450}, {960, 540});
+  AddMoveButton(content, "PlayButton", "UI/Buttons/play", {0, 60}, {300, 300}, "", true, 1, 0.5f,
+                ScreenTransition::Slide);
+}
+
+void BuildSelect() {
+  GameObject* content = ScreenParts::CreateScreenRoot();
+  AddBackground(content, "UI/Backgrounds/Select");
+  AddLocalizedLabel(content, "Title", "select_title", {0, 700}, {1000, 160}, 80);
+  AddMoveButton(content, "BackButton", "UI/Buttons/back", {-380, 820}, kRound, "", true, -1, 0.5f,
+                ScreenTransition::Slide);
+  AddMoveButton(content, "Character0", "UI/Characters/character00", {0, 0}, {560, 560}, "", true, 1, 0.5f,
+                ScreenTransition::Slide);
+}
+
+void BuildSalon() {
+  GameObject* content = ScreenParts::CreateScreenRoot();
+  AddBackground(content, "UI/Backgrounds/Salon");
+  GameObject* character = AddCharacter(content, {0, 150});
+  AddMoveButton(content, "HomeButton", "UI/Buttons/home", {-380, 820}, kRound, "", false, 1, 0.5f,
+                ScreenTransition::Slide);
+  AddMoveButton(content, "PhotoButton", "UI/Buttons/pill_green", {0, -780}, kPill, "photo", true, 1, 0,
+                ScreenTransition::None, character);
+}
+
+void BuildPhoto() {
+  GameObject* content = ScreenParts::CreateScreenRoot();
+  AddBackground(content, "UI/Backgrounds/Photo");
+  AddLocalizedLabel(content, "Title", "take_photo", {0, 780}, {1000, 160}, 80);
+  AddMoveButton(content, "PlayAgainButton", "UI/Buttons/pill", {0, -780}, kPill, "play_again", false, 1, 0.5f,
+                ScreenTransition::Slide);
+}
+
+}  // namespace Screens

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Scenes/GameBuild.h"
+#include "Scripts/Shell/BackgroundMusic.h"
+#include "Scripts/Shell/Loader.h"
+#include "Scripts/Shell/LocalizationManager.h"
+#include "Scripts/Shell/OneShotSound.h"
+#include "Scripts/Shell/ScreenLoader.h"
+#include "Scripts/Shell/SettingsManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/testing/StandInWorld.h"
+
+using namespace engine;
+
+namespace {
+struct Game {
+  Game() {
+    world.SetBuildList(GameBuild::BuildList());
+    GameBuild::RegisterStartupHooks();
+    world.LoadFirstScene();
+  }
+  Vector2 CenterOf(const std::string& path) {
+    GameObject* g = world.Find(path);
+    EXPECT_NE(g, nullptr) << path;
+    if (!g) return {};
+    auto corners = dynamic_cast<RectTransform*>(g->transform())->GetWorldCorners();
+    return Vector2((corners[0] + corners[2]) * 0.5f);
+  }
+  bool WaitForScene(const std::string& name) {
+    return world.StepUntil([&] { return SceneManager::GetActiveScene().name() == name && ScreenLoader::instance &&
+                                         !ScreenLoader::instance->isLoadingScreen; },
+                           600);
+  }
+  platform::StandInWorld world;
+};
+}  // namespace
+
+TEST(GameFlow, LoadingHandsOverToHomeWhereTheLoaderMakesTheManagers) {
+  Game g;
+  ASSERT_TRUE(g.world.StepUntil([] { return SceneManager::GetActiveScene().name() == "Home"; }, 120));
+  EXPECT_TRUE(BackgroundMusic::instance);
+  EXPECT_TRUE(LocalizationManager::instance);
+  EXPECT_TRUE(ScreenLoader::instance);
+  EXPECT_TRUE(SettingsManager::instance);
+  ASSERT_TRUE(SettingsManager::s);
+  EXPECT_EQ(SettingsManager::s->appStore, 1);
+  EXPECT_TRUE(OneShotSound::instance);
+  EXPECT_EQ(Application::targetFrameRate(), 60);
+  EXPECT_FALSE(Application::multiTouchEnabled());
+  // The managers were made once and outlive the screen.
+  g.world.Step();
+  EXPECT_EQ(FindObjectsOfType<ScreenLoader>().size(), 1u);
+}
+
+TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) {
+  Game g;
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
+  ASSERT_TRUE(g.WaitForScene("Select"));
+  g.world.Tap(g.CenterOf("Canvas/Content/Character0"));
+  ASSERT_TRUE(g.WaitForScene("Salon"));
+  g.world.Step(10);  // the slide's tween settles
+  Ref<GameObject> character(g.world.Find("Canvas/Content/Character"));
+  ASSERT_TRUE(character);
+  Vector3 pose = character->transform()->position();
+  g.world.Tap(g.CenterOf("Canvas/Content/PhotoButton"));
+  ASSERT_TRUE(g.WaitForScene("Photo"));
+  ASSERT_TRUE(character);  // carried, not destroyed with the salon
+  EXPECT_NEAR(character->transform()->position().x, pose.x, 1e-3);
+  EXPECT_EQ(character->scene().name(), "Photo");
+  g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
+  ASSERT_TRUE(g.WaitForScene("Home"));
+}
