@@ -35,9 +35,11 @@ struct Affine2D {
   }
 
   static Affine2D Local(const Transform& tr) {
-    const glm::mat3 r = glm::mat3_cast(tr.localRotation());
+    const Quaternion q = tr.localRotation();
     const Vector3 s = tr.localScale();
     const Vector3 p = tr.localPosition();
+    if (q.x == 0 && q.y == 0 && q.z == 0) return {{s.x, 0}, {0, s.y}, Vector2(p)};  // most UI objects
+    const glm::mat3 r = glm::mat3_cast(q);
     return {Vector2(r[0]) * s.x, Vector2(r[1]) * s.y, Vector2(p)};
   }
   static Affine2D World(const Transform& tr) {

@@ -1,10 +1,29 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+std::vector<Canvas*>& Registry() {
+  static auto* all = new std::vector<Canvas*>();  // outlives every canvas, templates included
+  return *all;
+}
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+Canvas::Canvas(const Canvas& o)
+    : Behaviour(o), renderMode(o.renderMode), sortingOrder(o.sortingOrder), overrideSorting(o.overrideSorting) {
+  Registry().push_back(this);
+}
+Canvas::~Canvas() {
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 float Canvas::ScreenScaleFactor() { return static_cast<float>(Screen::height()) / kReferenceHeight; }
 

@@ -4,6 +4,8 @@
 // times the scale factor are pixels and world positions are screen pixels (origin bottom-left).
 // A canvas below another is a nested one: it draws as part of its parent unless it overrides
 // the sorting.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -26,6 +28,12 @@ class Canvas : public Behaviour {
   int sortingOrder = 0;
   // Nested canvases only: sort by their own order instead of drawing inside their parent.
   bool overrideSorting = false;
+
+  Canvas();
+  Canvas(const Canvas& o);
+  ~Canvas() override;
+  // Every live canvas, in creation order.
+  static const std::vector<Canvas*>& All();
 
   bool isRootCanvas() const;
   // Pixels per local unit of the root canvas (screen height / 1920).

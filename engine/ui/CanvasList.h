@@ -1,6 +1,6 @@
 #pragma once
 // The canvases that draw on their own (root canvases and nested ones that override sorting),
-// in drawing order: ascending sortingOrder, ties in scene and hierarchy order.
+// in drawing order: ascending sortingOrder, ties in creation order.
 #include <vector>
 
 namespace engine {

@@ -16,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 namespace {
@@ -43,21 +44,36 @@ class HitWalk {
  private:
   void Visit(GameObject* go, const Affine2D& parentMap, const Rect& parentRect, bool root) {
     if (!go->activeInHierarchy() || go->IsDestroying()) return;
-    if (!root && CanvasList::OwnSortingCanvas(go)) return;
+    const auto& comps = go->Components();
+    bool masked = false;
+    unsigned kinds[8];
+    const size_t known = std::min<size_t>(comps.size(), 8);
+    for (size_t i = 0; i < comps.size(); ++i) {
+      Component* c = comps[i].get();
+      const unsigned kind = UiTypes::Of(c);
+      if (i < known) kinds[i] = kind;
+      if ((kind & UiTypes::Canvas) && !root) {
+        auto* cv = static_cast<Canvas*>(c);
+        if (cv->enabled() && cv->overrideSorting) return;  // hit in its own turn
+      }
+      if ((kind & UiTypes::Mask) && static_cast<Mask*>(c)->enabled()) masked = true;
+    }
     Transform* t = go->transform();
     const Affine2D m = parentMap * Affine2D::Local(*t);
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    // The transform is one of the components: its kind is known already.
+    unsigned tkind = 0;
+    for (size_t i = 0; i < known; ++i)
+      if (comps[i].get() == t) tkind = kinds[i] | 0x80000000u;
+    if (!tkind) tkind = UiTypes::Of(t);
+    auto* rt = (tkind & UiTypes::RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
     const Rect r = rt ? rt->RectIn(parentRect) : Rect();
     Vector2 local{0, 0};
     const bool invertible = m.InverseApply(point, local);
     const bool inside = invertible && local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() &&
                         local.y <= r.yMax();
-    bool masked = false;
-    for (auto& c : go->Components()) {
-      Component* comp = c.get();
-      if (auto* mk = dynamic_cast<Mask*>(comp); mk && mk->enabled()) masked = true;
-      auto* g = dynamic_cast<Graphic*>(comp);
-      if (!g) continue;
+    for (size_t i = 0; i < comps.size(); ++i) {
+      if (!((i < known ? kinds[i] : UiTypes::Of(comps[i].get())) & UiTypes::Graphic)) continue;
+      auto* g = static_cast<Graphic*>(comps[i].get());
       ++depth;
       if (!inside || !g->enabled() || !g->raycastTarget || g->IsDestroying() || !g->HitLocal(local, r)) continue;
       if (!PassesFilters(go)) continue;
@@ -67,17 +83,20 @@ class HitWalk {
     for (Transform* child : t->Children()) Visit(child->gameObject(), m, r, false);
   }
 
-  bool PassesFilters(GameObject* go) const {
+  bool PassesFilters(GameObject* go) {
     for (auto& c : go->Components()) {
+      if (!(UiTypes::Of(c.get()) & UiTypes::Filter)) continue;
       auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get());
-      if (!f) continue;
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-      if (!f->IsRaycastLocationValid(point, Camera::main())) return false;
+      // Overlay canvases have no event camera, as in the well-known engines.
+      if (!camera && canvas->renderMode != RenderMode::ScreenSpaceOverlay) camera = Camera::main();
+      if (!f->IsRaycastLocationValid(point, camera)) return false;
     }
     return true;
   }
 
   Vector2 point;
+  Camera* camera = nullptr;
   Canvas* canvas;
   std::vector<RaycastResult>& hits;
   int depth = 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 namespace {
@@ -73,17 +74,24 @@ class DrawWalk {
  private:
   void Visit(GameObject* go, const Affine2D& parentMap, const Rect& parentRect, std::optional<Rect> clip, bool root) {
     if (!go->activeInHierarchy()) return;
-    if (!root && CanvasList::OwnSortingCanvas(go)) return;  // drawn in its own turn
+    const auto& comps = go->Components();
+    Mask* mask = nullptr;
+    for (auto& c : comps) {
+      const unsigned kind = UiTypes::Of(c.get());
+      if ((kind & UiTypes::Canvas) && !root) {
+        auto* cv = static_cast<engine::Canvas*>(c.get());
+        if (cv->enabled() && cv->overrideSorting) return;  // drawn in its own turn
+      }
+      if ((kind & UiTypes::Mask) && static_cast<Mask*>(c.get())->enabled()) mask = static_cast<Mask*>(c.get());
+    }
     Transform* t = go->transform();
     const Affine2D m = parentMap * Affine2D::Local(*t);
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = (UiTypes::Of(t) & UiTypes::RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
     const Rect r = rt ? rt->RectIn(parentRect) : Rect();
-    Mask* mask = nullptr;
-    for (auto& c : go->Components())
-      if (auto* mk = dynamic_cast<Mask*>(c.get()); mk && mk->enabled()) mask = mk;
-    for (auto& c : go->Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->enabled() || (mask && !mask->showMaskGraphic)) continue;
+    for (auto& c : comps) {
+      if (!(UiTypes::Of(c.get()) & UiTypes::Graphic)) continue;
+      auto* g = static_cast<Graphic*>(c.get());
+      if (!g->enabled() || (mask && !mask->showMaskGraphic)) continue;
       Draw(g, m, clip);
     }
     if (mask && rt) clip = Intersect(clip, ScreenBounds(m, r));
