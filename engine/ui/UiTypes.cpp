@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -33,6 +34,7 @@ unsigned UiTypes::Of(const Component* c) {
   if (dynamic_cast<const engine::Canvas*>(c)) kind |= Canvas;
   if (dynamic_cast<const engine::RectTransform*>(c)) kind |= RectTransform;
   if (dynamic_cast<const ICanvasRaycastFilter*>(c)) kind |= Filter;
+  if (dynamic_cast<const ParticleSystem*>(c)) kind |= Particles;
   known.push_back({t, kind});
   slot = known.back();
   return kind;

@@ -11,7 +11,7 @@ class Component;
 
 class UiTypes {
  public:
-  enum : unsigned { Graphic = 1, Mask = 2, Canvas = 4, RectTransform = 8, Filter = 16 };
+  enum : unsigned { Graphic = 1, Mask = 2, Canvas = 4, RectTransform = 8, Filter = 16, Particles = 32 };
   static unsigned Of(const Component* c);
 };
 

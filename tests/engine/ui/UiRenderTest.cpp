@@ -1,6 +1,7 @@
 // Drawing and hit-testing of canvases through the headless device.
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -173,6 +174,30 @@ TEST(UiRenderTest, RotatedScaledImageAndTextAndRawImageDraw) {
     for (int y = 910; y < 1010; ++y)
       if (frame->GetPixel(x, y).r > 0.5f && frame->GetPixel(x, y).g < 0.2f) ++red;
   EXPECT_GT(red, 500) << "the text's glyphs";
+}
+
+TEST(UiRenderTest, ParticlesDrawInHierarchyOrder) {
+  TestWorld world;
+  ParticleSystem* ps = nullptr;
+  world.StartWithScene("Main", [&] {
+    Canvas* c = MakeCanvas("Canvas");
+    MakeImage("Back", c->transform(), {0, 0}, {300, 300}, Color::Blue());
+    GameObject* sparks = ui::CreateUIObject("Sparks", c->transform());
+    ps = sparks->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = 0;
+    ps->startSize = 40;
+    ps->shape.radius = 0;
+    ps->startColor = Gradient::Solid(Color::Red());
+    ps->rateOverTime = 100;
+    MakeImage("Front", c->transform(), {60, 0}, {100, 100}, Color::Green());
+  });
+  ps->Play();
+  ps->Simulate(0.05f);
+  ASSERT_GT(ps->particleCount(), 0);
+  auto frame = ScreenCapture::CaptureScreenshotAsTexture();
+  ExpectColor(*frame, 540, 960, Color::Red(), "particles over the earlier sibling");
+  ExpectColor(*frame, 555, 960, Color::Green(), "under the later sibling");
 }
 
 class Capturer : public Behaviour {
