@@ -1,66 +1,32 @@
 #include "Scripts/Shell/ShellResources.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "engine/resources/Resources.h"
 
-#include "engine/core/Statics.h"
+// The shell reads through the engine's resource loader, so its requests are recorded with the
+// rest of the game's and paths match without regard to case.
 
-namespace fs = std::filesystem;
+std::vector<std::string> ShellResources::Roots() { return engine::Resources::Roots(); }
 
-namespace {
-
-std::optional<std::vector<std::string>> overrideRoots;
-engine::StaticReset resetRoots{[] { overrideRoots.reset(); }};
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+void ShellResources::SetRoots(std::vector<std::string> roots) {
+  engine::Resources::SetRoots(std::move(roots));
+  engine::Resources::UnloadUnusedAssets();
 }
-
-}  // namespace
-
-std::vector<std::string> ShellResources::Roots() {
-  if (overrideRoots) return *overrideRoots;
-  return {SALON_RESOURCES_DIR, SALON_GENERATED_DIR};
-}
-
-void ShellResources::SetRoots(std::vector<std::string> roots) { overrideRoots = std::move(roots); }
 
 std::optional<std::string> ShellResources::LoadText(const std::string& path) {
-  for (const auto& root : Roots())
-    for (const char* ext : {".json", ".txt"})
-      if (auto text = ReadFile(fs::path(root) / (path + ext))) return text;
-  return std::nullopt;
+  if (!engine::Resources::Exists(path)) {
+    engine::Resources::Load<engine::TextAsset>(path);  // recorded as a request, and warned about
+    return std::nullopt;
+  }
+  auto asset = engine::Resources::Load<engine::TextAsset>(path);
+  if (!asset) return std::nullopt;
+  return asset->text;
 }
 
 std::vector<std::shared_ptr<engine::AudioClip>> ShellResources::LoadAllClips(const std::string& folder) {
-  std::vector<std::shared_ptr<engine::AudioClip>> clips;
-  for (const auto& root : Roots()) {
-    std::error_code ec;
-    fs::path dir = fs::path(root) / folder;
-    if (!fs::is_directory(dir, ec)) continue;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-      if (entry.is_regular_file() && entry.path().extension() == ".wav") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files)
-      if (auto clip = engine::AudioClip::LoadWav(file.string(), file.stem().string())) clips.push_back(std::move(clip));
-  }
-  return clips;
+  auto all = engine::Resources::LoadAll<engine::AudioClip>(folder);
+  return std::vector<std::shared_ptr<engine::AudioClip>>(all.begin(), all.end());
 }
 
 std::shared_ptr<engine::AudioClip> ShellResources::LoadClip(const std::string& path) {
-  for (const auto& root : Roots()) {
-    std::error_code ec;
-    fs::path file = fs::path(root) / (path + ".wav");
-    if (fs::is_regular_file(file, ec)) return engine::AudioClip::LoadWav(file.string(), file.stem().string());
-  }
-  return nullptr;
+  return engine::Resources::Load<engine::AudioClip>(path);
 }

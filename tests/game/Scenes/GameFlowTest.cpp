@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/testing/StandInWorld.h"
 
@@ -74,4 +75,10 @@ TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) 
   EXPECT_EQ(character->scene().name(), "Photo");
   g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
   ASSERT_TRUE(g.WaitForScene("Home"));
+
+  // Every resource the game asked for on the way exists in the build.
+  std::string missing;
+  for (auto& r : Resources::MissingRequests()) missing += r.type + " " + r.path + "\n";
+  EXPECT_TRUE(missing.empty()) << missing;
+  EXPECT_FALSE(Resources::Requests().empty());
 }

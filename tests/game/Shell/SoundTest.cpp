@@ -58,7 +58,7 @@ class SoundTest : public ::testing::Test {
 
   void SetUp() override {
     for (auto [name, seconds] : std::vector<std::pair<const char*, double>>{
-             {"a", 0.5}, {"b", 0.25}, {"c", 0.25}, {"Happy 4", 0.5}, {"Happy 5", 0.5}, {"happy 4", 0.5},
+             {"a", 0.5}, {"b", 0.25}, {"c", 0.25}, {"Happy 4", 0.5}, {"Happy 5", 0.5},
              {"Happy 3", 0.5}, {"Home", 2.0}})
       WriteWav(dir / "Sound" / (std::string(name) + ".wav"), seconds);
     WriteWav(dir / "CompanySound" / "logo.wav", 1.0);
@@ -113,7 +113,10 @@ TEST_F(SoundTest, VoiceClipsSoundApartFromTheEffectsChannel) {
   world.Step();
   EXPECT_TRUE(voice->isPlaying());
 
-  for (const char* lookAlike : {"happy 4", "Happy 3"}) {
+  // Resource paths ignore case, so a lower-case twin cannot be a file of its own; the voice test
+  // itself still tells them apart.
+  EXPECT_FALSE(OneShotSound::IsVoiceClip("happy 4"));
+  for (const char* lookAlike : {"Happy 3"}) {
     SCOPED_TRACE(lookAlike);
     sound->Play(lookAlike, 1, 1);
     EXPECT_TRUE(sound->IsPlaying());
