@@ -71,11 +71,11 @@ class HitWalk {
     const bool invertible = m.InverseApply(point, local);
     const bool inside = invertible && local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() &&
                         local.y <= r.yMax();
-    for (size_t i = 0; i < comps.size(); ++i) {
+    ++depth;  // drawing position: counts objects, so skipped ones need no look at their graphics
+    for (size_t i = 0; inside && i < comps.size(); ++i) {
       if (!((i < known ? kinds[i] : UiTypes::Of(comps[i].get())) & UiTypes::Graphic)) continue;
       auto* g = static_cast<Graphic*>(comps[i].get());
-      ++depth;
-      if (!inside || !g->enabled() || !g->raycastTarget || g->IsDestroying() || !g->HitLocal(local, r)) continue;
+      if (!g->enabled() || !g->raycastTarget || g->IsDestroying() || !g->HitLocal(local, r)) continue;
       if (!PassesFilters(go)) continue;
       hits.push_back(RaycastResult{go, g, canvas, canvas->sortingOrder, depth, point});
     }
@@ -166,6 +166,9 @@ GameObject* EventSystem::PressTargetFrom(GameObject* hit) const {
 }
 
 void EventSystem::Process() {
+  // A screen resized since the last frame re-lays the root canvases before anything reads them.
+  for (Canvas* c : Canvas::All())
+    if (c->gameObject() && c->gameObject()->activeInHierarchy() && c->enabled()) c->UpdateRootLayout();
   const auto& samples = Input::FrameSamples();
   bool pressOrRelease = false;
   for (const PointerSample& s : samples) {

@@ -1,6 +1,5 @@
 #include "engine/ui/UiTypes.h"
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -12,22 +11,12 @@
 
 namespace engine {
 
-unsigned UiTypes::Of(const Component* c) {
-  // Main thread only, like all scene access. A direct-mapped table in front of the full list.
-  struct Entry {
-    const std::type_info* type;
-    unsigned kind;
-  };
-  static Entry table[64] = {};
+unsigned UiTypes::Classify(const Component* c, const std::type_info* t) {
+  // Every type met so far; the direct-mapped table in front of it holds the latest per slot.
   static std::vector<Entry> known;
-  const std::type_info* t = &typeid(*c);
-  Entry& slot = table[(reinterpret_cast<std::uintptr_t>(t) >> 4) & 63];
-  if (slot.type == t) return slot.kind;
+  Entry& slot = table[(reinterpret_cast<std::uintptr_t>(t) >> 4) & (kSlots - 1)];
   for (const Entry& e : known)
-    if (e.type == t) {
-      slot = e;
-      return e.kind;
-    }
+    if (e.type == t) return (slot = e).kind;
   unsigned kind = 0;
   if (dynamic_cast<const engine::Graphic*>(c)) kind |= Graphic;
   if (dynamic_cast<const engine::Mask*>(c)) kind |= Mask;
@@ -36,8 +25,7 @@ unsigned UiTypes::Of(const Component* c) {
   if (dynamic_cast<const ICanvasRaycastFilter*>(c)) kind |= Filter;
   if (dynamic_cast<const ParticleSystem*>(c)) kind |= Particles;
   known.push_back({t, kind});
-  slot = known.back();
-  return kind;
+  return (slot = known.back()).kind;
 }
 
 }  // namespace engine
