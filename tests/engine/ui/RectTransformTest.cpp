@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UiTestScene.h"
 
@@ -34,6 +35,15 @@ TEST(RectTransformTest, RootCanvasCoversTheScreenAtHeightOver1920) {
   GameObject* child = ui::CreateUIObject("Child", rt);
   static_cast<RectTransform*>(child->transform())->SetAnchoredPosition({100, 0});
   ExpectVec(child->transform()->position(), {320, 480}, "child");
+  // A screen point in the child's local space, through the half-scale canvas.
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      static_cast<RectTransform*>(child->transform()), {330, 480}, nullptr, local));
+  EXPECT_NEAR(local.x, 20, 1e-3);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(static_cast<RectTransform*>(child->transform()),
+                                                                 {345, 505}));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(static_cast<RectTransform*>(child->transform()),
+                                                                  {346, 480}));
   // The screen grows: the canvas follows at the next layout pass.
   Screen::SetSize(1080, 1920);
   canvas->UpdateRootLayout();

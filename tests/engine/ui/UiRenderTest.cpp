@@ -176,6 +176,40 @@ TEST(UiRenderTest, RotatedScaledImageAndTextAndRawImageDraw) {
   EXPECT_GT(red, 500) << "the text's glyphs";
 }
 
+TEST(UiRenderTest, SlicedKeepsBordersAndPreserveAspectAndNativeSizeFollowTheSprite) {
+  TestWorld world;
+  // 6 x 6: a 2-texel red border around a blue middle.
+  auto tex = std::make_shared<Texture>(6, 6);
+  tex->SetFilterMode(FilterMode::Point);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) tex->SetPixel(x, y, (x >= 2 && x < 4 && y >= 2 && y < 4) ? Color::Blue() : Color::Red());
+  auto framed = Sprite::Create(tex, Rect(0, 0, 6, 6), {0.5f, 0.5f}, 100, Vector4(2, 2, 2, 2));
+  auto wide = Sprite::Create(std::make_shared<Texture>(40, 20));
+  wide->texture()->Fill(Color::Green());
+  Image* sliced = nullptr;
+  Image* fitted = nullptr;
+  world.StartWithScene("Main", [&] {
+    Canvas* c = MakeCanvas("Canvas");
+    sliced = MakeImage("Frame", c->transform(), {-200, 0}, {60, 60});
+    sliced->sprite = framed;
+    sliced->type = Image::Type::Sliced;
+    fitted = MakeImage("Photo", c->transform(), {200, 0}, {100, 100});
+    fitted->sprite = wide;
+    fitted->preserveAspect = true;
+  });
+  auto frame = ScreenCapture::CaptureScreenshotAsTexture();
+  // The frame covers x 310..370, y 930..990.
+  ExpectColor(*frame, 311, 931, Color::Red(), "corner");
+  ExpectColor(*frame, 311, 960, Color::Red(), "left edge keeps 2 px");
+  ExpectColor(*frame, 313, 960, Color::Blue(), "middle stretched from x 2 px in");
+  ExpectColor(*frame, 340, 960, Color::Blue(), "middle");
+  // 2:1 in a square: 100 x 50, centred by the pivot (y 935..985).
+  ExpectColor(*frame, 740, 940, Color::Green(), "inside the fitted picture");
+  ExpectColor(*frame, 740, 930, Color::Black(), "below it");
+  fitted->SetNativeSize();
+  EXPECT_EQ(uitest::Rt(fitted)->sizeDelta(), Vector2(40, 20));
+}
+
 TEST(UiRenderTest, ParticlesDrawInHierarchyOrder) {
   TestWorld world;
   ParticleSystem* ps = nullptr;
