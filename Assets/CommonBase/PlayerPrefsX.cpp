@@ -3,58 +3,11 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/device/Base64.h"
 #include "engine/device/Preferences.h"
 
 namespace {
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t kMaxUnits = 255;
-
-std::string EncodeBase64(const std::vector<uint8_t>& bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t n = static_cast<uint32_t>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<uint32_t>(bytes[i + 1]) << 8;
-    if (i + 2 < bytes.size()) n |= bytes[i + 2];
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
-  }
-  return out;
-}
-
-int Sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
-// Strict: whole quads, padding only at the end.
-std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
-  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-  size_t pad = 0;
-  if (text.back() == '=') ++pad;
-  if (text.size() >= 2 && text[text.size() - 2] == '=') ++pad;
-  std::vector<uint8_t> out;
-  for (size_t i = 0; i < text.size(); i += 4) {
-    uint32_t n = 0;
-    for (size_t j = 0; j < 4; ++j) {
-      char c = text[i + j];
-      bool padSlot = i + 4 == text.size() && j >= 4 - pad;
-      int v = padSlot ? (c == '=' ? 0 : -1) : Sextet(c);
-      if (v < 0) return std::nullopt;
-      n = (n << 6) | static_cast<uint32_t>(v);
-    }
-    out.push_back(static_cast<uint8_t>(n >> 16));
-    if (i + 4 < text.size() || pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
-    if (i + 4 < text.size() || pad < 1) out.push_back(static_cast<uint8_t>(n));
-  }
-  return out;
-}
 
 // One code point at text[pos]: its byte length and its UTF-16 units (a malformed byte is 1 and 1).
 std::pair<size_t, size_t> Step(std::string_view text, size_t pos) {
@@ -80,7 +33,7 @@ size_t PlayerPrefsX::Utf16Length(const std::string& text) {
 }
 
 bool PlayerPrefsX::SetStringArray(const std::string& key, const std::vector<std::optional<std::string>>& value) {
-  std::vector<uint8_t> header{static_cast<uint8_t>(ArrayType::String)};
+  std::string header(1, static_cast<char>(ArrayType::String));
   std::string body;
   for (const auto& entry : value) {
     if (!entry) {
@@ -92,10 +45,10 @@ bool PlayerPrefsX::SetStringArray(const std::string& key, const std::vector<std:
       engine::Log::Error("Strings cannot be longer than 255 characters when setting " + key);
       return false;
     }
-    header.push_back(static_cast<uint8_t>(units));
+    header += static_cast<char>(units);
     body += *entry;
   }
-  engine::Preferences::SetString(key, EncodeBase64(header) + "|" + body);
+  engine::Preferences::SetString(key, engine::Base64::Encode(header) + "|" + body);
   return true;
 }
 
@@ -111,12 +64,12 @@ std::vector<std::string> PlayerPrefsX::GetStringArray(const std::string& key) {
     Corrupt(key);
     return {};
   }
-  auto header = DecodeBase64(std::string_view(stored).substr(0, bar));
+  auto header = engine::Base64::Decode(std::string_view(stored).substr(0, bar));
   if (!header || header->empty()) {
     Corrupt(key);
     return {};
   }
-  if ((*header)[0] != static_cast<uint8_t>(ArrayType::String)) {
+  if (static_cast<uint8_t>((*header)[0]) != static_cast<uint8_t>(ArrayType::String)) {
     engine::Log::Error(key + " is not a string array");
     return {};
   }
@@ -124,7 +77,7 @@ std::vector<std::string> PlayerPrefsX::GetStringArray(const std::string& key) {
   std::string_view text(stored);
   size_t pos = bar + 1;
   for (size_t i = 1; i < header->size(); ++i) {
-    size_t want = (*header)[i];
+    size_t want = static_cast<uint8_t>((*header)[i]);
     size_t start = pos;
     size_t units = 0;
     while (units < want) {

@@ -1,5 +1,7 @@
 #include "engine/device/Preferences.h"
 
+#include "engine/device/Base64.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,62 +89,6 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string ToBase64(std::string_view in) {
-  std::string out;
-  out.reserve((in.size() + 2) / 3 * 4);
-  size_t i = 0;
-  for (; i + 2 < in.size(); i += 3) {
-    uint32_t v = (uint8_t(in[i]) << 16) | (uint8_t(in[i + 1]) << 8) | uint8_t(in[i + 2]);
-    for (int k = 3; k >= 0; --k) out += kBase64[(v >> (6 * k)) & 63];
-  }
-  size_t rest = in.size() - i;
-  if (rest > 0) {
-    uint32_t v = uint8_t(in[i]) << 16;
-    if (rest == 2) v |= uint8_t(in[i + 1]) << 8;
-    out += kBase64[(v >> 18) & 63];
-    out += kBase64[(v >> 12) & 63];
-    out += rest == 2 ? kBase64[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
-std::optional<std::string> FromBase64(std::string_view in) {
-  if (in.size() % 4 != 0) return std::nullopt;
-  auto decode = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  std::string out;
-  out.reserve(in.size() / 4 * 3);
-  for (size_t i = 0; i < in.size(); i += 4) {
-    int pad = 0;
-    uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-      char c = in[i + k];
-      int d;
-      if (c == '=' && i + 4 == in.size() && k >= 2) {
-        d = 0;
-        ++pad;
-      } else {
-        if (pad) return std::nullopt;  // data after padding
-        d = decode(c);
-        if (d < 0) return std::nullopt;
-      }
-      v = (v << 6) | uint32_t(d);
-    }
-    out += char((v >> 16) & 0xFF);
-    if (pad < 2) out += char((v >> 8) & 0xFF);
-    if (pad < 1) out += char(v & 0xFF);
-  }
-  return out;
-}
 
 // --- file format: {"version":1,"values":{"key":{"t":"i","v":3},...}} ---
 
@@ -156,7 +102,7 @@ Doc EncodeValue(const StoredValue& value) {
   }
   const auto& s = std::get<std::string>(value);
   if (IsValidUtf8(s)) return Doc{{"t", "s"}, {"v", s}};
-  return Doc{{"t", "b"}, {"v", ToBase64(s)}};
+  return Doc{{"t", "b"}, {"v", engine::Base64::Encode(s)}};
 }
 
 std::optional<StoredValue> DecodeValue(const Doc& entry) {
@@ -195,7 +141,7 @@ std::optional<StoredValue> DecodeValue(const Doc& entry) {
   }
   if (type == "b") {
     if (!v->is_string()) return std::nullopt;
-    auto bytes = FromBase64(v->get_ref<const std::string&>());
+    auto bytes = engine::Base64::Decode(v->get_ref<const std::string&>());
     if (!bytes) return std::nullopt;
     return StoredValue{std::move(*bytes)};
   }
