@@ -273,25 +273,21 @@ std::string Lerpix::Launch(GameObject* target, Table args) {
 
 // ---------------------------------------------------------------- launching
 
-void Lerpix::MoveTo(GameObject* target, const Args& args) {
+void Lerpix::LaunchAs(GameObject* target, const Args& args, const char* type, const char* method) {
   if (!target || !args) return;
   Table t = Clean(*args);
-  t.Set("type", "move");
-  t.Set("method", "to");
+  t.Set("type", type);
+  t.Set("method", method);
   Launch(target, std::move(t));
 }
+
+void Lerpix::MoveTo(GameObject* target, const Args& args) { LaunchAs(target, args, "move", "to"); }
 
 void Lerpix::MoveTo(GameObject* target, const Vector3& position, float seconds) {
   MoveTo(target, Hash("position", position, "time", seconds));
 }
 
-void Lerpix::MoveBy(GameObject* target, const Args& args) {
-  if (!target || !args) return;
-  Table t = Clean(*args);
-  t.Set("type", "move");
-  t.Set("method", "by");
-  Launch(target, std::move(t));
-}
+void Lerpix::MoveBy(GameObject* target, const Args& args) { LaunchAs(target, args, "move", "by"); }
 
 void Lerpix::MoveAdd(GameObject* target, const Vector3& amount, float seconds) {
   if (!target) return;
@@ -301,13 +297,7 @@ void Lerpix::MoveAdd(GameObject* target, const Vector3& amount, float seconds) {
   Launch(target, std::move(t));
 }
 
-void Lerpix::ScaleTo(GameObject* target, const Args& args) {
-  if (!target || !args) return;
-  Table t = Clean(*args);
-  t.Set("type", "scale");
-  t.Set("method", "to");
-  Launch(target, std::move(t));
-}
+void Lerpix::ScaleTo(GameObject* target, const Args& args) { LaunchAs(target, args, "scale", "to"); }
 
 void Lerpix::ScaleFrom(GameObject* target, const Args& args) {
   if (!target || !args) return;
@@ -326,25 +316,13 @@ void Lerpix::ScaleFrom(GameObject* target, const Vector3& scale, float seconds) 
   ScaleFrom(target, Hash("scale", scale, "time", seconds));
 }
 
-void Lerpix::RotateTo(GameObject* target, const Args& args) {
-  if (!target || !args) return;
-  Table t = Clean(*args);
-  t.Set("type", "rotate");
-  t.Set("method", "to");
-  Launch(target, std::move(t));
-}
+void Lerpix::RotateTo(GameObject* target, const Args& args) { LaunchAs(target, args, "rotate", "to"); }
 
 void Lerpix::RotateTo(GameObject* target, const Vector3& rotation, float seconds) {
   RotateTo(target, Hash("rotation", rotation, "time", seconds));
 }
 
-void Lerpix::RotateBy(GameObject* target, const Args& args) {
-  if (!target || !args) return;
-  Table t = Clean(*args);
-  t.Set("type", "rotate");
-  t.Set("method", "by");
-  Launch(target, std::move(t));
-}
+void Lerpix::RotateBy(GameObject* target, const Args& args) { LaunchAs(target, args, "rotate", "by"); }
 
 std::optional<std::string> Lerpix::ValueTo(GameObject* target, const Args& args) {
   if (!target || !args) return std::nullopt;

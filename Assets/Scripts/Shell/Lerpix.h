@@ -141,6 +141,7 @@ class Lerpix : public engine::Behaviour {
   };
 
   static engine::Table Clean(const engine::Table& args);
+  static void LaunchAs(engine::GameObject* target, const Args& args, const char* type, const char* method);
   static std::string Launch(engine::GameObject* target, engine::Table args);
   static void PrunePending();
   static void RemovePending(const std::string& id, const engine::GameObject* target);
