@@ -87,6 +87,7 @@ struct State {
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
   std::vector<ResourceRequest> requests;
   std::set<std::pair<std::string, std::string>> requestKeys;
+  std::set<std::string> missedKeys;  // paths that missed after a rebuild of the index
 };
 State& S() {
   static State s;
@@ -135,12 +136,13 @@ const FileEntry* FindIn(const std::string& key, const std::function<bool(const s
   return nullptr;
 }
 
-// The first file for the path whose kind fits; the index is rebuilt once on a miss, so files
-// made after the first look-up are found.
+// The first file for the path whose kind fits. The first miss of a path rebuilds the index, so
+// files made since are found; a path that keeps missing (asked every frame) does not rescan.
 const FileEntry* Find(const std::string& path, const std::function<bool(const std::string&)>& kindOk) {
   if (!S().indexed) BuildIndex();
   const std::string key = NormalizeKey(path);
   if (const FileEntry* e = FindIn(key, kindOk)) return e;
+  if (!S().missedKeys.insert(key).second) return nullptr;
   BuildIndex();
   return FindIn(key, kindOk);
 }
@@ -403,6 +405,7 @@ void Resources::UnloadUnusedAssets() {
   State& s = S();
   s.indexed = false;
   s.index.clear();
+  s.missedKeys.clear();
   s.texts.clear();
   s.textures.clear();
   s.sprites.clear();

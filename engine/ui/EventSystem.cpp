@@ -179,8 +179,12 @@ void EventSystem::Process() {
         pressOrRelease = true;
         break;
       case PointerSample::Kind::Move:
-        if (!pressed) data.position = s.position;
-        else pendingMove = s.position, hasPendingMove = true;
+        if (pressed) {
+          pendingMove = s.position;  // moves of one frame add up to one drag
+          hasPendingMove = true;
+        } else {
+          data.position = s.position;
+        }
         break;
       case PointerSample::Kind::Up:
         if (pressed) {

@@ -123,6 +123,9 @@ TEST_F(ResourcesTest, MissingResourcesAreNullAWarningAndRecorded) {
 TEST_F(ResourcesTest, FilesAddedAfterTheFirstLookUpAreFound) {
   EXPECT_EQ(Resources::Load<TextAsset>("Lang/it"), nullptr);
   Write(source + "/Lang/it.txt", "ciao");
+  Write(source + "/Lang/pt.txt", "ola");
+  EXPECT_EQ(Resources::Load<TextAsset>("Lang/it"), nullptr) << "a path that keeps missing does not rescan";
+  ASSERT_TRUE(Resources::Load<TextAsset>("Lang/pt")) << "a new path does";
   auto it = Resources::Load<TextAsset>("Lang/it");
   ASSERT_TRUE(it);
   EXPECT_EQ(it->text, "ciao");
