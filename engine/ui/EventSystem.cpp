@@ -36,13 +36,32 @@ class HitWalk {
     GameObject* go = canvas->gameObject();
     if (!go->activeInHierarchy()) return;
     Transform* t = go->transform();
-    const Affine2D parentMap = t->parent() ? Affine2D::World(*t->parent()) : Affine2D{};
+    // The point is carried down in each object's local space: one small inverse per object.
+    Vector2 p = point;
+    if (t->parent() && !Affine2D::World(*t->parent()).InverseApply(point, p)) return;
     auto* prt = t->parent() ? dynamic_cast<RectTransform*>(t->parent()) : nullptr;
-    Visit(go, parentMap, prt ? prt->rect() : Rect(), true);
+    Visit(go, p, prt ? prt->rect() : Rect(), true);
   }
 
  private:
-  void Visit(GameObject* go, const Affine2D& parentMap, const Rect& parentRect, bool root) {
+  // The parent-space point in the object's own space; false when its pose squashes the plane.
+  static bool IntoLocal(const Transform& t, Vector2 p, Vector2& local) {
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    const Vector3 pos = t.localPosition();
+    if (q.x == 0 && q.y == 0 && q.z == 0) {
+      if (s.x == 1 && s.y == 1) {
+        local = p - Vector2(pos);
+        return true;
+      }
+      if (s.x == 0 || s.y == 0) return false;
+      local = (p - Vector2(pos)) / Vector2(s);
+      return true;
+    }
+    return Affine2D::Local(t).InverseApply(p, local);
+  }
+
+  void Visit(GameObject* go, Vector2 parentPoint, const Rect& parentRect, bool root) {
     if (!go->activeInHierarchy() || go->IsDestroying()) return;
     const auto& comps = go->Components();
     bool masked = false;
@@ -59,7 +78,8 @@ class HitWalk {
       if ((kind & UiTypes::Mask) && static_cast<Mask*>(c)->enabled()) masked = true;
     }
     Transform* t = go->transform();
-    const Affine2D m = parentMap * Affine2D::Local(*t);
+    Vector2 local{0, 0};
+    if (!IntoLocal(*t, parentPoint, local)) return;  // squashed: nothing of it can be hit
     // The transform is one of the components: its kind is known already.
     unsigned tkind = 0;
     for (size_t i = 0; i < known; ++i)
@@ -67,10 +87,7 @@ class HitWalk {
     if (!tkind) tkind = UiTypes::Of(t);
     auto* rt = (tkind & UiTypes::RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
     const Rect r = rt ? rt->RectIn(parentRect) : Rect();
-    Vector2 local{0, 0};
-    const bool invertible = m.InverseApply(point, local);
-    const bool inside = invertible && local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() &&
-                        local.y <= r.yMax();
+    const bool inside = local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
     ++depth;  // drawing position: counts objects, so skipped ones need no look at their graphics
     for (size_t i = 0; inside && i < comps.size(); ++i) {
       if (!((i < known ? kinds[i] : UiTypes::Of(comps[i].get())) & UiTypes::Graphic)) continue;
@@ -80,7 +97,7 @@ class HitWalk {
       hits.push_back(RaycastResult{go, g, canvas, canvas->sortingOrder, depth, point});
     }
     if (masked && rt && !inside) return;  // nothing below a mask is hit outside it
-    for (Transform* child : t->Children()) Visit(child->gameObject(), m, r, false);
+    for (Transform* child : t->Children()) Visit(child->gameObject(), local, r, false);
   }
 
   bool PassesFilters(GameObject* go) {

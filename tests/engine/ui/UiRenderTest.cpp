@@ -168,6 +168,14 @@ TEST(UiRenderTest, RotatedScaledImageAndTextAndRawImageDraw) {
   // 100 x 100 scaled twice and turned 45 degrees: a diamond reaching 141 px from its centre.
   ExpectColor(*frame, 240 + 130, 960, Color(0, 1, 0, 1), "tip of the diamond");
   ExpectColor(*frame, 240 + 90, 960 + 90, Color::Black(), "outside the diamond's edge");
+  // Hits follow the same pose.
+  auto names = [](Vector2 p) {
+    std::vector<std::string> n;
+    for (const RaycastResult& r : EventSystem::RaycastAll(p)) n.push_back(r.gameObject->name);
+    return n;
+  };
+  EXPECT_EQ(names({240 + 130, 960}), (std::vector<std::string>{"Diamond"}));
+  EXPECT_TRUE(names({240 + 90, 960 + 90}).empty());
   ExpectColor(*frame, 840, 960, Color(1, 1, 0, 1), "raw image");
   int red = 0;
   for (int x = 340; x < 740; ++x)
