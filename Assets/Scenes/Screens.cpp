@@ -74,6 +74,7 @@ void BuildHome() {
   AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 450}, {960, 540});
   AddMoveButton(content, "PlayButton", "UI/Buttons/play", {0, 60}, {300, 300}, "", true, 1, 0.5f,
                 ScreenTransition::Slide);
+  AddLocalizedLabel(content, "PlayLabel", "play", {0, -150}, {900, 130}, 90);
 }
 
 void BuildSelect() {
