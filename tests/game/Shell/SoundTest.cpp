@@ -229,4 +229,26 @@ TEST(BackgroundMusicTest, MusicFollowsTheScenesAndDoesNotRestartForTheSameClip) 
   EXPECT_TRUE(source->isPlaying());
 }
 
+// The manager made while a scene is being built hears that very scene's loaded notification.
+TEST(BackgroundMusicTest, ManagerCreatedDuringALoadStartsThatScenesMusic) {
+  engine::TestWorld world;
+  fs::path dir = fs::path(world.DataDir()) / "resources";
+  WriteWav(dir / "Music" / "home.wav", 10.0);
+  ShellResources::SetRoots({dir.string()});
+  std::ofstream(dir / "Music.json") << R"({"entries": [{"key": "Home", "clip": "Music/home"}]})";
+  engine::AudioSource* source = nullptr;
+  world.SetBuildList({{"Home", [&] {
+                         auto* object = engine::GameObject::Create("BackgroundMusic");
+                         source = object->AddComponent<engine::AudioSource>();
+                         source->playOnAwake = false;
+                         object->AddComponent<BackgroundMusic>()->bgMusic = Name_Audio::FromResource("Music");
+                       }}});
+  world.LoadFirstScene();
+  world.Step();
+  ASSERT_NE(source, nullptr);
+  ASSERT_TRUE(source->clip());
+  EXPECT_EQ(source->clip()->name(), "home");
+  EXPECT_TRUE(source->isPlaying());
+}
+
 }  // namespace
