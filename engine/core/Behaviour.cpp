@@ -14,6 +14,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool value) {
   if (enabledFlag == value) return;
   enabledFlag = value;
+  if (auto* core = EngineCore::Current()) core->HierarchyChanged();
   GameObject* go = gameObject();
   if (!go || !awoken || !go->activeInHierarchy()) return;
   if (value && !enableCalled) {

@@ -211,6 +211,7 @@ bool EngineCore::IsDormant(const GameObject* go) const {
 }
 
 GameObject* EngineCore::NewObject(std::string name, Transform* parent, bool isTemplate) {
+  HierarchyChanged();
   auto* go = new GameObject(std::move(name));
   allObjects.insert(go);
   go->isTemplate = isTemplate;
@@ -252,6 +253,7 @@ void EngineCore::RegisterComponent(Component* c) {
 }
 
 Component* EngineCore::AttachComponent(GameObject* go, std::unique_ptr<Component> c) {
+  HierarchyChanged();
   Component* raw = c.get();
   if (auto* newTransform = dynamic_cast<Transform*>(raw)) {
     // A derived transform (a rectangle transform) takes the place of the plain one.
@@ -326,6 +328,7 @@ void EngineCore::RefreshActive(GameObject* go, bool parentActive) {
     // Children may still differ if only their own flags changed; nothing to do here.
     return;
   }
+  HierarchyChanged();
   go->activeInHierarchyFlag = now;
   if (now) Awaken(go);
   else Deactivate(go);
@@ -351,6 +354,7 @@ void EngineCore::MarkDestroying(GameObject* go, bool inherited) {
 void EngineCore::Reparent(Transform* t, Transform* newParent, bool worldPositionStays) {
   GameObject* go = t->gameObject();
   if (newParent == t->parentTransform) return;
+  HierarchyChanged();
   for (Transform* p = newParent; p; p = p->parent()) {
     if (p == t) {
       Log::Warningf("Cannot make '{}' a child of its own descendant", go->name);
@@ -427,6 +431,7 @@ void EngineCore::ForgetBehaviour(Behaviour* b) {
 
 void EngineCore::DestroyObjectNow(GameObject* root) {
   if (root->gone) return;
+  HierarchyChanged();
   std::vector<GameObject*> tree;
   root->VisitTree(true, [&](const GameObject* g) {
     tree.push_back(const_cast<GameObject*>(g));
@@ -467,6 +472,7 @@ void EngineCore::DestroyObjectNow(GameObject* root) {
 }
 
 void EngineCore::DestroyComponentNow(Component* c) {
+  HierarchyChanged();
   GameObject* go = c->gameObject();
   auto* b = dynamic_cast<Behaviour*>(c);
   if (b) {
@@ -634,6 +640,7 @@ void EngineCore::KeepAcrossScenes(GameObject* go) {
   if (go->isTemplate || go->sceneData == persistentScene.get()) return;
   RemoveRoot(go);
   AddRoot(go, persistentScene.get());
+  HierarchyChanged();
   // Moved out of a scene that is still being built: it wakes now, since that scene's pass will
   // no longer visit it.
   RefreshActive(go, true);

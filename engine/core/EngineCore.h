@@ -70,6 +70,12 @@ class EngineCore {
   int64_t fixedStepNs = 20'000'000;
   int targetFrameRate = -1;
 
+  // Bumped by every change of what is in the hierarchy or how it is ordered: objects made or
+  // gone, re-parenting, sibling order, activation, components added or removed, behaviours
+  // enabled or disabled. Caches of the hierarchy (the UI's flat graphic lists) compare it.
+  uint64_t hierarchyVersion = 1;
+  void HierarchyChanged() { ++hierarchyVersion; }
+
   // --- objects (used by the engine's own classes) ---
   GameObject* NewObject(std::string name, Transform* parent, bool isTemplate);
   Component* AttachComponent(GameObject* go, std::unique_ptr<Component> c);

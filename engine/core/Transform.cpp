@@ -153,6 +153,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  EngineCore::Get().HierarchyChanged();
   auto move = [&](auto& list, auto* item) {
     auto it = std::find(list.begin(), list.end(), item);
     if (it == list.end()) return;

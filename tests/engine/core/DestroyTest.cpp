@@ -163,3 +163,38 @@ TEST(Instantiate, PoseAppliedBeforeAwakeAndWorldPositionKeptUnderAParent) {
   auto* local = Instantiate(tmpl, parent->transform(), false);
   EXPECT_NEAR(local->transform()->position().x, 100 + 2 * 10, 1e-4);
 }
+
+TEST(Hierarchy, VersionMovesWithEveryStructuralChange) {
+  TestWorld world;
+  world.StartWithScene("Main", [] {});
+  auto& core = world.Core();
+  auto* a = GameObject::Create("a");
+  auto* b = GameObject::Create("b");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  HookRecorder* r = nullptr;
+  const Step steps[] = {
+      {"create", [] { GameObject::Create("c"); }},
+      {"reparent", [&] { b->transform()->SetParent(a->transform()); }},
+      {"sibling order", [&] { b->transform()->SetAsFirstSibling(); }},
+      {"deactivate", [&] { a->SetActive(false); }},
+      {"activate", [&] { a->SetActive(true); }},
+      {"add component", [&] { r = a->AddComponent<HookRecorder>(); }},
+      {"disable", [&] { r->SetEnabled(false); }},
+      {"destroy", [&] {
+         Destroy(b);
+         world.Step();
+       }},
+  };
+  for (auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    uint64_t before = core.hierarchyVersion;
+    s.change();
+    EXPECT_GT(core.hierarchyVersion, before);
+  }
+  uint64_t still = core.hierarchyVersion;
+  a->transform()->SetLocalPosition({5, 5, 0});  // a move is not a structural change
+  EXPECT_EQ(core.hierarchyVersion, still);
+}
