@@ -1,5 +1,6 @@
 #include "Prefabs/ManagerTemplates.h"
 
+#include "Prefabs/WindowTemplates.h"
 #include "Scripts/Shell/BackgroundMusic.h"
 #include "Scripts/Shell/GameSettings.h"
 #include "Scripts/Shell/LocalizationManager.h"
@@ -31,6 +32,7 @@ void Register() {
     return t;
   });
   engine::Templates::Register("Prefabs/OneShotSound", [] { return OneShotSound::CreateTemplate(); });
+  WindowTemplates::Register();
 }
 
 }  // namespace ManagerTemplates

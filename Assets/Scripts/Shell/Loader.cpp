@@ -5,6 +5,7 @@
 #include "Scripts/Shell/OneShotSound.h"
 #include "Scripts/Shell/ScreenLoader.h"
 #include "Scripts/Shell/SettingsManager.h"
+#include "Scripts/Shell/WindowManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 
@@ -25,5 +26,5 @@ void Loader::Awake() {
   MakeIfAbsent(screenLoader, static_cast<bool>(ScreenLoader::instance));
   MakeIfAbsent(settingsManager, static_cast<bool>(SettingsManager::instance));
   MakeIfAbsent(oneShotSound, static_cast<bool>(OneShotSound::instance));
-  MakeIfAbsent(windowManager, false);
+  MakeIfAbsent(windowManager, static_cast<bool>(WindowManager::instance));
 }

@@ -1,0 +1,189 @@
+#include "Prefabs/WindowTemplates.h"
+
+#include <array>
+
+#include "Scripts/Shell/AndroidDialog.h"
+#include "Scripts/Shell/ClickSound.h"
+#include "Scripts/Shell/LocalizedText.h"
+#include "Scripts/Shell/ParentalControl.h"
+#include "Scripts/Shell/SimpleWindow.h"
+#include "Scripts/Shell/VorlNotification.h"
+#include "Scripts/Shell/WindowManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+
+using namespace engine;
+
+namespace WindowTemplates {
+namespace {
+// The windows of the table: name, title key. Their own content comes with their own classes.
+struct WindowEntry {
+  const char* name;
+  const char* titleKey;
+};
+constexpr std::array<WindowEntry, 4> kWindows{{
+    {"RateUs", "rate_us_title"},
+    {"ForParents", "parents_title"},
+    {"Categories", "categories"},
+    {"MoreGames", "more_games_title"},
+}};
+
+const Color kInk(0.45f, 0.25f, 0.22f, 1);  // the art's outline brown, for texts on cream
+const Color kShade(0.12f, 0.06f, 0.1f, 0.6f);
+const Vector2 kFrameSize{900, 1100};
+const float kRibbonY = 475;  // the frame's title ribbon, from the frame's centre
+
+RectTransform* Rect(GameObject* g) { return dynamic_cast<RectTransform*>(g->transform()); }
+
+void Stretch(GameObject* g) {
+  auto* rt = Rect(g);
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetSizeDelta({0, 0});
+  rt->SetAnchoredPosition({0, 0});
+}
+
+GameObject* Place(GameObject* g, Vector2 center, Vector2 size) {
+  auto* rt = Rect(g);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(center);
+  return g;
+}
+
+// A template root with a rectangle over the whole parent and a shade that keeps touches off
+// what lies beneath.
+GameObject* ShadedRoot(const std::string& name) {
+  GameObject* root = GameObject::CreateTemplate(name);
+  auto* shade = root->AddComponent<Image>();
+  shade->color = kShade;
+  Stretch(root);
+  return root;
+}
+
+Image* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center,
+                  Vector2 size, bool sliced) {
+  GameObject* go = Place(ui::CreateUIObject(name, parent->transform()), center, size);
+  auto* image = go->AddComponent<Image>();
+  image->sprite = Resources::Load<Sprite>(sprite);
+  image->type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+  image->raycastTarget = false;
+  return image;
+}
+
+Text* AddText(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, int fontSize, Color color) {
+  GameObject* go = Place(ui::CreateUIObject(name, parent->transform()), center, size);
+  auto* text = go->AddComponent<Text>();
+  text->fontSize = fontSize;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->fontStyle = FontStyle::Bold;
+  text->color = color;
+  return text;
+}
+
+Text* AddLocalized(GameObject* parent, const std::string& name, const std::string& key, Vector2 center, Vector2 size,
+                   int fontSize, Color color) {
+  Text* text = AddText(parent, name, center, size, fontSize, color);
+  text->gameObject()->AddComponent<LocalizedText>()->key = key;
+  return text;
+}
+
+Button* AddButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size,
+                  bool sliced) {
+  Image* image = AddPicture(parent, name, sprite, center, size, sliced);
+  image->raycastTarget = true;
+  image->preserveAspect = !sliced;
+  auto* button = image->gameObject()->AddComponent<Button>();
+  button->targetGraphic = image;
+  image->gameObject()->AddComponent<ClickSound>()->clipName = "click";
+  return button;
+}
+
+GameObject* BuildWindow(const WindowEntry& entry) {
+  GameObject* root = ShadedRoot(entry.name);
+  auto* window = root->AddComponent<SimpleWindow>();
+  window->openWindowSoundName = kPopUpSound;
+  window->closeWindowSoundEvent = kWindowCloseEvent;
+  GameObject* frame = AddPicture(root, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize, true)->gameObject();
+  AddLocalized(frame, "Title", entry.titleKey, {0, kRibbonY}, {520, 100}, 60, Color::White());
+  Button* close = AddButton(frame, "CloseButton", "UI/Buttons/close", {400, 470}, {150, 150}, false);
+  close->onClick.AddPersistentCall(window, "CloseWindow");
+  return root;
+}
+
+GameObject* AddToast(GameObject* manager) {
+  GameObject* toast = ui::CreateUIObject("Notification", manager->transform());
+  Stretch(toast);
+  auto* notification = toast->AddComponent<VorlNotification>();
+  Image* panel = AddPicture(toast, "Window", "UI/Windows/panel", {0, -560}, {900, 260}, true);
+  notification->window = panel->gameObject();
+  notification->massage = AddText(panel->gameObject(), "Massage", {0, 0}, {820, 220}, 54, kInk);
+  toast->SetActive(false);
+  return toast;
+}
+
+ParentalControl* AddGate(GameObject* manager) {
+  GameObject* gateObject = ui::CreateUIObject("ParentalControl", manager->transform());
+  Stretch(gateObject);
+  auto* shade = gateObject->AddComponent<Image>();
+  shade->color = kShade;
+  shade->SetEnabled(false);
+  auto* gate = gateObject->AddComponent<ParentalControl>();
+
+  GameObject* content = Place(ui::CreateUIObject("Content", gateObject->transform()), {0, 0}, kFrameSize);
+  AddPicture(content, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize, true);
+  AddLocalized(content, "Title", "gate_title", {0, kRibbonY}, {540, 100}, 56, Color::White());
+  AddLocalized(content, "Question", "gate_question", {0, 300}, {780, 90}, 50, kInk);
+  gate->drill = AddText(content, "Drill", {0, 140}, {780, 170}, 120, kInk);
+  const std::array<Vector2, 4> slots{{{-190, -100}, {190, -100}, {-190, -300}, {190, -300}}};
+  for (size_t i = 0; i < slots.size(); ++i) {
+    std::string name = "Answer" + std::to_string(i);
+    Button* button = AddButton(content, name, "UI/Buttons/pill", slots[i], {340, 150}, true);
+    button->onClick.AddPersistentCall(gate, "Hide", Value(static_cast<int>(i)));
+    gate->answersButtons.emplace_back(button);
+    gate->answersTexts.emplace_back(AddText(button->gameObject(), "Text", {0, 6}, {300, 130}, 80, Color::White()));
+  }
+  content->SetActive(false);
+  return gate;
+}
+
+GameObject* BuildManager() {
+  GameObject* root = GameObject::CreateTemplate("WindowManager");
+  root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+  auto* manager = root->AddComponent<WindowManager>();
+  manager->prentelControlPopUpSoundName = kPopUpSound;
+  manager->prentelControlHideSoundName = kHideSound;
+  for (const auto& entry : kWindows) {
+    GameObject* window = Templates::Get(std::string("Prefabs/Windows/") + entry.name);
+    if (window) manager->windows.Set(entry.name, window->GetComponent<Window>());
+  }
+
+  GameObject* banner = Place(ui::CreateUIObject("DummyBanner", root->transform()), {0, 0}, {1080, 168});
+  Rect(banner)->SetAnchorMin({0.5f, 0});
+  Rect(banner)->SetAnchorMax({0.5f, 0});
+  Rect(banner)->SetPivot({0.5f, 0});
+  auto* bannerImage = banner->AddComponent<Image>();
+  bannerImage->color = Color(0.85f, 0.85f, 0.85f, 1);
+  banner->SetActive(false);
+  manager->dummyBanner = banner;
+
+  manager->notification = AddToast(root);
+  manager->parentalControl = AddGate(root);
+  manager->androidDialog = ui::CreateUIObject("AndroidDialog", root->transform())->AddComponent<AndroidDialog>();
+  return root;
+}
+}  // namespace
+
+void Register() {
+  for (const auto& entry : kWindows)
+    Templates::Register(std::string("Prefabs/Windows/") + entry.name, [entry] { return BuildWindow(entry); });
+  Templates::Register("Prefabs/WindowManager", [] { return BuildManager(); });
+}
+
+}  // namespace WindowTemplates
