@@ -96,8 +96,10 @@ engine::Behaviour* WindowManager::GetActiveWindow() const {
     if (image && image->enabled()) return parentalControl.get();
   }
   for (const auto& [windowName, window] : windows.Entries()) {
-    for (engine::Transform* child : transform()->Children())
-      if (child->gameObject()->name == windowName) return child->gameObject()->GetComponent<Window>();
+    for (engine::Transform* child : transform()->Children()) {
+      engine::GameObject* open = child->gameObject();
+      if (open->name == windowName && !open->IsDestroying()) return open->GetComponent<Window>();
+    }
   }
   return nullptr;
 }

@@ -82,6 +82,12 @@ TEST_F(WindowManagerTest, TheActiveWindowIsTheToastThenTheGateThenTheFirstOpenWi
   EXPECT_EQ(manager->GetActiveWindow(), Gate());
   manager->OpenNotification("Hello");
   EXPECT_EQ(manager->GetActiveWindow(), manager->notification->GetComponent<VorlNotification>());
+
+  // A closed window stops counting at once; the next one in table order is the active window.
+  manager->notification->SetActive(false);
+  Gate()->Hide(Gate()->correctAnswerIndex);
+  ChildOfManager("ForParents")->GetComponent<Window>()->CloseWindowEnd();
+  EXPECT_EQ(manager->GetActiveWindow(), ChildOfManager("MoreGames")->GetComponent<Window>());
 }
 
 TEST_F(WindowManagerTest, TheStandInBannerShowsHidesAndMeasuresWithItsScale) {
