@@ -110,55 +110,99 @@ void RenderDevice::BeginFrame(const Color& c) {
 }
 
 namespace {
-constexpr float kMaxTriangleEdge = 192.f;
+// Big textured triangles are cut along a fixed screen grid. A shared edge is cut at the same grid
+// lines from both sides, so neighbouring pieces meet at the same points and leave no cracks.
+constexpr float kCell = 192.f;
 
-float EdgeSquared(const SDL_Vertex& a, const SDL_Vertex& b) {
-  float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
-  return dx * dx + dy * dy;
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (static_cast<float>(y) - x) * t)); };
+  return SDL_Vertex{SDL_FPoint{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+                    SDL_Color{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                              mix(a.color.a, b.color.a)},
+                    SDL_FPoint{a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                               a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
 }
 
-SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
-  auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((static_cast<int>(x) + static_cast<int>(y) + 1) / 2); };
-  return SDL_Vertex{SDL_FPoint{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
-                    SDL_Color{mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
-                              mid(a.color.a, b.color.a)},
-                    SDL_FPoint{(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+// The point where edge a→b crosses the line coordinate == value (axis 0: x, 1: y). The cut is
+// computed from the lower endpoint, whichever way the edge runs, so both triangles of a shared
+// edge find the very same point.
+SDL_Vertex Cross(const SDL_Vertex& a, const SDL_Vertex& b, int axis, float value) {
+  const SDL_Vertex& lo = (axis == 0 ? a.position.x < b.position.x : a.position.y < b.position.y) ? a : b;
+  const SDL_Vertex& hi = &lo == &a ? b : a;
+  float l = axis == 0 ? lo.position.x : lo.position.y;
+  float h = axis == 0 ? hi.position.x : hi.position.y;
+  SDL_Vertex v = Lerp(lo, hi, (value - l) / (h - l));
+  if (axis == 0) v.position.x = value;
+  else v.position.y = value;
+  v.position.x = Snap(v.position.x);
+  v.position.y = Snap(v.position.y);
+  return v;
 }
 
-void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out, int depth) {
-  float ab = EdgeSquared(a, b), bc = EdgeSquared(b, c), ca = EdgeSquared(c, a);
-  float longest = std::max({ab, bc, ca});
-  if (longest <= kMaxTriangleEdge * kMaxTriangleEdge || depth > 16) {
-    out.push_back(a);
-    out.push_back(b);
-    out.push_back(c);
+using Polygon = std::vector<SDL_Vertex>;
+
+// Cuts a convex polygon along the line coordinate == value into the parts below and above it.
+void Cut(const Polygon& poly, int axis, float value, Polygon& below, Polygon& above) {
+  below.clear();
+  above.clear();
+  auto side = [&](const SDL_Vertex& v) { return (axis == 0 ? v.position.x : v.position.y) - value; };
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const SDL_Vertex& a = poly[i];
+    const SDL_Vertex& b = poly[(i + 1) % poly.size()];
+    float sa = side(a), sb = side(b);
+    if (sa <= 0) below.push_back(a);
+    if (sa >= 0) above.push_back(a);
+    if ((sa < 0 && sb > 0) || (sa > 0 && sb < 0)) {
+      SDL_Vertex c = Cross(a, b, axis, value);
+      below.push_back(c);
+      above.push_back(c);
+    }
+  }
+}
+
+void Emit(const Polygon& poly, std::vector<SDL_Vertex>& out) {
+  for (size_t i = 1; i + 1 < poly.size(); ++i) {
+    out.push_back(poly[0]);
+    out.push_back(poly[i]);
+    out.push_back(poly[i + 1]);
+  }
+}
+
+void CutAlong(const Polygon& poly, int axis, std::vector<SDL_Vertex>& out) {
+  if (poly.size() < 3) return;
+  float lo = 1e30f, hi = -1e30f;
+  for (auto& v : poly) {
+    float c = axis == 0 ? v.position.x : v.position.y;
+    lo = std::min(lo, c);
+    hi = std::max(hi, c);
+  }
+  float line = (std::floor(lo / kCell) + 1) * kCell;
+  if (line >= hi) {
+    if (axis == 0) CutAlong(poly, 1, out);
+    else Emit(poly, out);
     return;
   }
-  // Halve the longest edge: both halves keep the triangle's winding.
-  if (longest == ab) {
-    SDL_Vertex m = Midpoint(a, b);
-    Split(a, m, c, out, depth + 1);
-    Split(m, b, c, out, depth + 1);
-  } else if (longest == bc) {
-    SDL_Vertex m = Midpoint(b, c);
-    Split(a, b, m, out, depth + 1);
-    Split(a, m, c, out, depth + 1);
-  } else {
-    SDL_Vertex m = Midpoint(c, a);
-    Split(a, b, m, out, depth + 1);
-    Split(m, b, c, out, depth + 1);
-  }
+  Polygon below, above;
+  Cut(poly, axis, line, below, above);
+  if (axis == 0) CutAlong(below, 1, out);
+  else Emit(below, out);
+  CutAlong(above, axis, out);
+}
+
+bool Big(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  auto cell = [](float v) { return std::floor(v / kCell); };
+  float x0 = std::min({a.position.x, b.position.x, c.position.x}), x1 = std::max({a.position.x, b.position.x, c.position.x});
+  float y0 = std::min({a.position.y, b.position.y, c.position.y}), y1 = std::max({a.position.y, b.position.y, c.position.y});
+  return x1 - x0 > kCell || y1 - y0 > kCell || cell(x0) != cell(x1) || cell(y0) != cell(y1);
 }
 }  // namespace
 
 bool RenderDevice::NeedsSplit(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n) {
   int count = indices ? ni : n;
   for (int i = 0; i + 2 < count; i += 3) {
-    const SDL_Vertex& a = v[indices ? indices[i] : i];
-    const SDL_Vertex& b = v[indices ? indices[i + 1] : i + 1];
-    const SDL_Vertex& c = v[indices ? indices[i + 2] : i + 2];
-    float limit = kMaxTriangleEdge * kMaxTriangleEdge;
-    if (EdgeSquared(a, b) > limit || EdgeSquared(b, c) > limit || EdgeSquared(c, a) > limit) return true;
+    int ia = indices ? indices[i] : i, ib = indices ? indices[i + 1] : i + 1, ic = indices ? indices[i + 2] : i + 2;
+    if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+    if (Big(v[ia], v[ib], v[ic])) return true;
   }
   return false;
 }
@@ -167,10 +211,18 @@ void RenderDevice::SplitLargeTriangles(const std::vector<SDL_Vertex>& v, const i
                                        std::vector<SDL_Vertex>& out) {
   out.clear();
   int count = indices ? ni : n;
+  Polygon poly;
   for (int i = 0; i + 2 < count; i += 3) {
     int ia = indices ? indices[i] : i, ib = indices ? indices[i + 1] : i + 1, ic = indices ? indices[i + 2] : i + 2;
     if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
-    Split(v[ia], v[ib], v[ic], out, 0);
+    if (!Big(v[ia], v[ib], v[ic])) {
+      out.push_back(v[ia]);
+      out.push_back(v[ib]);
+      out.push_back(v[ic]);
+      continue;
+    }
+    poly.assign({v[ia], v[ib], v[ic]});
+    CutAlong(poly, 0, out);
   }
 }
 
@@ -198,7 +250,7 @@ void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, cons
   }
   // SDL's software rasterizer overflows its fixed-point sums on large textured triangles (a
   // 512-texel texture over the whole screen reads outside the texture), so big triangles are
-  // split before they reach it.
+  // cut into grid cells before they reach it.
   if (native && NeedsSplit(scratch, indices, ni, n)) {
     SplitLargeTriangles(scratch, indices, ni, n, split);
     if (SDL_RenderGeometry(renderer, native, split.data(), static_cast<int>(split.size()), nullptr, 0) != 0)

@@ -29,3 +29,24 @@ TEST(RenderDevice, LargeTexturedQuadOverTheWholeScreenDrawsItsTexture) {
     EXPECT_TRUE(shot->GetPixel(1079, 0).Approximately(Color(0, 0, 1, 1)));
   }
 }
+
+// Cut pieces of neighbouring triangles meet exactly: a white texture over black shows no cracks,
+// also where two quads of different sizes share an edge.
+TEST(RenderDevice, CutLargeTrianglesLeaveNoCracks) {
+  auto dev = RenderDevice::CreateHeadless(1080, 1920);
+  Texture tex(512, 512);
+  tex.Fill(Color(1, 1, 1, 1));
+  dev->BeginFrame(Color(0, 0, 0, 1));
+  Mesh m;
+  QuadGeometry::AppendQuad(m, {Vector2(0, 0), Vector2(0, 1920), Vector2(700.5f, 1920), Vector2(700.5f, 0)},
+                           Rect(0, 0, 1, 1), Color::White());
+  QuadGeometry::AppendQuad(m, {Vector2(700.5f, 0), Vector2(700.5f, 1920), Vector2(1080, 1920), Vector2(1080, 0)},
+                           Rect(0, 0, 1, 1), Color::White());
+  dev->DrawMesh(&tex, m);
+  auto shot = dev->Capture();
+  ASSERT_TRUE(shot);
+  int dark = 0;
+  for (int y = 0; y < 1920; ++y)
+    for (int x = 0; x < 1080; ++x) dark += shot->GetPixel(x, y).r < 0.99f;
+  EXPECT_EQ(dark, 0);
+}
