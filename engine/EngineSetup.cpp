@@ -4,6 +4,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/device/Preferences.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ImageFrameApplier.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics2D.h"
@@ -18,6 +19,7 @@ void InstallEngineModules(EngineCore& core, EngineMode mode) {
     if (paused) Preferences::SaveIfDirty();
   });
   Animator::Install(core);  // before audio: a sound an animation event starts advances this frame
+  ImageFrameApplier::Install();
   ParticleSystem::Install(core);
   AudioSystem::Install(core, mode == EngineMode::Window ? AudioOutput::Device : AudioOutput::None);
   Physics2D::Install(core);

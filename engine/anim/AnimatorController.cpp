@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -188,20 +187,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+  // Keyed by the text asset, which Resources shares across spellings of the path ("animators/face"
+  // and "Animators/Face" are one file, so one controller); holding the asset keeps its key unique.
+  static std::map<std::shared_ptr<const TextAsset>, std::shared_ptr<const AnimatorController>> cache;
   static StaticReset reset{[] { cache.clear(); }};
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  // Read straight from the source tree's resources until the engine's resource loader serves text.
-  const std::string file = std::string(SALON_RESOURCES_DIR) + "/" + path + ".json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::shared_ptr<const TextAsset> text = Resources::Load<TextAsset>(path);
+  if (!text) {
     Log::Warningf("Animator controller '{}' not found", path);
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto c = FromJson(text.str(), path);
-  if (c) cache.emplace(path, c);
+  if (auto it = cache.find(text); it != cache.end()) return it->second;
+  auto c = FromJson(text->text, path);
+  if (c) cache.emplace(text, c);
   return c;
 }
 

@@ -65,8 +65,8 @@ class AnimatorController {
 
   // Null, with an error that names the place, when the text is not a usable controller.
   static std::shared_ptr<const AnimatorController> FromJson(const std::string& text, const std::string& name = "");
-  // From "<resources>/<path>.json" (e.g. "Animators/Face"), cached by path. Null and a warning when
-  // the file is missing or unusable.
+  // The resources' text asset at the path (e.g. "Animators/Face", matched without regard to case),
+  // one controller per file. Null and a warning when the file is missing or unusable.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path);
 
   const std::string& name() const { return controllerName; }

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/ParticleSystemRenderer.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Random.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -41,6 +43,11 @@ void ParticleSystem::Install(EngineCore& core) {
 }
 
 void ParticleSystem::Awake() {
+  // On a UI object it draws in its canvas (Awake, not attach: adding from the attach hook would
+  // grow the component list while Instantiate walks it).
+  GameObject* go = gameObject();
+  if (go && dynamic_cast<RectTransform*>(go->transform()) && !go->GetComponent<ParticleSystemRenderer>())
+    go->AddComponent<ParticleSystemRenderer>();
   auto& list = Systems();
   if (std::find(list.begin(), list.end(), this) != list.end()) return;
   auto at = std::upper_bound(list.begin(), list.end(), this, [](const ParticleSystem* a, const ParticleSystem* b) {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/EngineCore.h"
-#include "engine/render/QuadGeometry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
@@ -91,12 +89,7 @@ class DrawWalk {
     auto* rt = (UiTypes::Of(t) & UiTypes::RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
     const Rect r = rt ? rt->RectIn(parentRect) : Rect();
     for (auto& c : comps) {
-      const unsigned kind = UiTypes::Of(c.get());
-      if (kind & UiTypes::Particles) {
-        DrawParticles(*static_cast<ParticleSystem*>(c.get()), clip);
-        continue;
-      }
-      if (!(kind & UiTypes::Graphic)) continue;
+      if (!(UiTypes::Of(c.get()) & UiTypes::Graphic)) continue;
       auto* g = static_cast<Graphic*>(c.get());
       if (!g->enabled() || (mask && !mask->showMaskGraphic)) continue;
       Draw(g, m, clip);
@@ -116,34 +109,6 @@ class DrawWalk {
     const int base = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), scratch.vertices.begin(), scratch.vertices.end());
     for (int i : scratch.indices) batch.indices.push_back(base + i);
-  }
-
-  // Particles live in world space (= screen pixels): a soft dot of their size and colour each.
-  void DrawParticles(ParticleSystem& ps, const std::optional<Rect>& clip) {
-    if (!ps.enabled() || ps.Particles().empty()) return;
-    if (clip && (clip->width <= 0 || clip->height <= 0)) return;
-    const Texture* tex = ParticleDot().get();
-    if (!batch.Empty() && (tex != batchTexture || clip != batchClip)) Flush();
-    batchTexture = tex;
-    batchClip = clip;
-    for (const ParticleSystem::Particle& p : ps.Particles()) {
-      const float h = p.size * 0.5f;
-      QuadGeometry::AppendQuad(batch, QuadGeometry::AxisAligned(Rect(p.position.x - h, p.position.y - h, p.size, p.size)),
-                               Rect(0, 0, 1, 1), p.color);
-    }
-  }
-
-  static const std::shared_ptr<Texture>& ParticleDot() {
-    static std::shared_ptr<Texture> dot = [] {
-      auto t = std::make_shared<Texture>(32, 32);
-      for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-          const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f) / 16.f;
-          t->SetPixel(x, y, Color(1, 1, 1, std::clamp((1 - d) * 3, 0.f, 1.f)));
-        }
-      return t;
-    }();
-    return dot;
   }
 
   void Flush() {

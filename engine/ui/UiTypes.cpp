@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -23,7 +22,6 @@ unsigned UiTypes::Classify(const Component* c, const std::type_info* t) {
   if (dynamic_cast<const engine::Canvas*>(c)) kind |= Canvas;
   if (dynamic_cast<const engine::RectTransform*>(c)) kind |= RectTransform;
   if (dynamic_cast<const ICanvasRaycastFilter*>(c)) kind |= Filter;
-  if (dynamic_cast<const ParticleSystem*>(c)) kind |= Particles;
   known.push_back({t, kind});
   return (slot = known.back()).kind;
 }
