@@ -28,7 +28,7 @@ constexpr float kGravity = 9.81f;
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Behaviour(o), duration(o.duration), loop(o.loop), playOnAwake(o.playOnAwake), startLifetime(o.startLifetime),
       startSpeed(o.startSpeed), startSize(o.startSize), startColor(o.startColor), gravityModifier(o.gravityModifier),
-      rateOverTime(o.rateOverTime), bursts(o.bursts), shape(o.shape), maxParticles(o.maxParticles) {}
+      rateOverTime(o.rateOverTime), bursts(o.bursts), shape(o.shape), maxParticles(o.maxParticles), copied(true) {}
 
 void ParticleSystem::Install(EngineCore& core) {
   EngineCore* owner = &core;
@@ -42,12 +42,21 @@ void ParticleSystem::Install(EngineCore& core) {
   });
 }
 
-void ParticleSystem::Awake() {
-  // On a UI object it draws in its canvas (Awake, not attach: adding from the attach hook would
-  // grow the component list while Instantiate walks it).
+void ParticleSystem::AddRendererOnUiObject() {
   GameObject* go = gameObject();
   if (go && dynamic_cast<RectTransform*>(go->transform()) && !go->GetComponent<ParticleSystemRenderer>())
     go->AddComponent<ParticleSystemRenderer>();
+}
+
+// Added by code, it draws at once, so a scene can set up its renderer while it is built. A copy
+// brings its renderer along; adding one from its attach hook would grow the component list while
+// Instantiate walks it, so a copy that lacks one gets it at Awake.
+void ParticleSystem::OnAttached() {
+  if (!copied) AddRendererOnUiObject();
+}
+
+void ParticleSystem::Awake() {
+  AddRendererOnUiObject();
   auto& list = Systems();
   if (std::find(list.begin(), list.end(), this) != list.end()) return;
   auto at = std::upper_bound(list.begin(), list.end(), this, [](const ParticleSystem* a, const ParticleSystem* b) {

@@ -10,6 +10,7 @@
 // point of `startColor`; it dies after `startLifetime` seconds.
 // Stop ends emission and lets live particles finish; Clear removes them; IsAlive is true while
 // it emits or any particle lives. Random draws come from the engine's one generator.
+// On a UI object its particles are drawn by a ParticleSystemRenderer, added with it.
 #include <vector>
 
 #include "engine/anim/Gradient.h"
@@ -78,8 +79,12 @@ class ParticleSystem : public Behaviour {
   void OnDestroy() override;
   ~ParticleSystem() override;
 
+ protected:
+  void OnAttached() override;
+
  private:
   void Emit(int count);
+  void AddRendererOnUiObject();
 
   std::vector<Particle> particles;
   bool playing = false;
@@ -87,6 +92,7 @@ class ParticleSystem : public Behaviour {
   float cycleTime = 0.0f;
   double emitCarry = 0.0;  // fraction of a particle owed by the rate
   bool freshCycle = false;  // bursts at the cycle's start are still due
+  bool copied = false;      // made by Instantiate's copy rather than added
 };
 
 }  // namespace engine

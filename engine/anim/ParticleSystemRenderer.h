@@ -5,8 +5,8 @@
 // world position, in its colour tinted by `color`: the sprite when one is set (its longer side
 // `size`), else a soft round dot or a plain square. Never a ray-cast target.
 //
-// A ParticleSystem on a UI object (one with a RectTransform) gets one at its Awake when it has
-// none; elsewhere add it yourself.
+// A ParticleSystem added to a UI object (one with a RectTransform) brings one along, and one that
+// has none at its Awake on a UI object gets one then; elsewhere add it yourself.
 #include <memory>
 
 #include "engine/resources/Sprite.h"
