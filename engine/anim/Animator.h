@@ -26,7 +26,7 @@ class Animator : public Behaviour {
   ENGINE_COMPONENT(Animator, Behaviour)
 
  public:
-  // Shows a frame on the animator's object (the UI sets the sprite of the object's Image).
+  // Shows a frame on the animator's object (ImageFrameApplier, installed with the engine, sets its Image's sprite).
   using FrameApplier = std::function<void(GameObject& object, const SpriteFrame& frame)>;
 
   Animator() = default;
