@@ -19,6 +19,29 @@ std::pair<size_t, size_t> Step(std::string_view text, size_t pos) {
   return {len, len == 4 ? 2 : 1};
 }
 
+// Strict UTF-8: no overlong forms, surrogates or values past U+10FFFF.
+bool IsValidUtf8(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    auto b = static_cast<unsigned char>(text[pos]);
+    if (b < 0x80) {
+      ++pos;
+      continue;
+    }
+    size_t len = (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || pos + len > text.size()) return false;
+    uint32_t cp = b & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) {
+      auto c = static_cast<unsigned char>(text[pos + i]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    pos += len;
+  }
+  return true;
+}
+
 void Corrupt(const std::string& key) { engine::Log::Error("Corrupt preference file for " + key); }
 }  // namespace
 
@@ -60,7 +83,8 @@ std::vector<std::string> PlayerPrefsX::GetStringArray(const std::string& key) {
   if (!engine::Preferences::HasKey(key)) return {};
   std::string stored = engine::Preferences::GetString(key);
   size_t bar = stored.find('|');
-  if (bar == std::string::npos || bar < 4) {
+  // Only UTF-8 text is ever written, so other bytes anywhere mean the value was damaged.
+  if (bar == std::string::npos || bar < 4 || !IsValidUtf8(stored)) {
     Corrupt(key);
     return {};
   }

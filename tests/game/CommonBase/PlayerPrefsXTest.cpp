@@ -109,6 +109,13 @@ TEST_F(PlayerPrefsXTest, UnusableStoredValuesReadAsAnEmptyListWithAnError) {
       {"another element kind", "AQI=|ab", "album_path is not a string array"},
       {"header announces more than the body holds", "AwIC|abc", corrupt},
       {"length ends inside a pair of units", "AwE=|" + kGrin, corrupt},
+      {"stray continuation byte in a text", "AwE=|\x9F", corrupt},
+      {"character cut short", "AwE=|\xF0\x9F\x98", corrupt},
+      {"overlong form", "AwE=|\xC0\xAF", corrupt},
+      {"surrogate written as UTF-8", "AwE=|\xED\xA0\x80", corrupt},
+      {"past U+10FFFF", "AwI=|\xF4\x90\x80\x80", corrupt},
+      {"not UTF-8 after the last text", "AwE=|a\xFF", corrupt},
+      {"not UTF-8 and another element kind", "AQI=|a\xFF", corrupt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
