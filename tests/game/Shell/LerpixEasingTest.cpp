@@ -66,6 +66,52 @@ TEST(LerpixEasing, EveryCurveMeetsItsValuesBetweenArbitraryEnds) {
   }
 }
 
+// The curves the game selects by name, at a quarter and three quarters, worked out by hand from their
+// formulas (unit ends; u = t - 1 where a curve uses it). Evaluated between 1 and 5 so start and change
+// both matter.
+struct WorkedCase {
+  E type;
+  float t;
+  float unit;
+};
+
+const WorkedCase kWorked[] = {
+    {E::linear, 0.25f, 0.25f},
+    {E::linear, 0.75f, 0.75f},
+    {E::easeOutSine, 0.25f, 0.382683432f},  // sin(pi/8)
+    {E::easeOutSine, 0.75f, 0.923879533f},  // sin(3pi/8)
+    {E::easeInOutSine, 0.25f, 0.146446609f},  // -(cos(pi/4) - 1)/2 = (1 - 0.70710678)/2
+    {E::easeInOutSine, 0.75f, 0.853553391f},  // -(cos(3pi/4) - 1)/2 = (1 + 0.70710678)/2
+    {E::easeOutExpo, 0.25f, 0.823223305f},  // 1 - 2^-2.5 = 1 - 0.17677670
+    {E::easeOutExpo, 0.75f, 0.994475728f},  // 1 - 2^-7.5 = 1 - 0.00552427
+    {E::easeInBack, 0.25f, -0.0641365625f},  // 0.0625 * (0.675395 - 1.70158) = 0.0625 * -1.026185
+    {E::easeInBack, 0.75f, 0.1825903125f},   // 0.5625 * (2.026185 - 1.70158) = 0.5625 * 0.324605
+    {E::easeOutBack, 0.25f, 0.8174096875f},  // u = -0.75: 0.5625 * (-2.026185 + 1.70158) + 1 = -0.18259031 + 1
+    {E::easeOutBack, 0.75f, 1.0641365625f},  // u = -0.25: 0.0625 * (-0.675395 + 1.70158) + 1 = 0.06413656 + 1
+    // u = -0.75: -2^-7.5 * sin(-0.825 * 2pi/0.3) = -0.00552427 * sin(-5.5pi) = -0.00552427 * 1
+    {E::easeInElastic, 0.25f, -0.00552427173f},
+    // u = -0.25: -2^-2.5 * sin(-0.325 * 2pi/0.3) = -0.17677670 * sin(-13pi/6) = -0.17677670 * -0.5
+    {E::easeInElastic, 0.75f, 0.0883883476f},
+    // 1 + 2^-2.5 * sin(0.175 * 2pi/0.3) = 1 + 0.17677670 * sin(7pi/6) = 1 - 0.08838835
+    {E::easeOutElastic, 0.25f, 0.911611652f},
+    // 1 + 2^-7.5 * sin(0.675 * 2pi/0.3) = 1 + 0.00552427 * sin(4.5pi) = 1 + 0.00552427
+    {E::easeOutElastic, 0.75f, 1.00552427f},
+    // sin(pi * 0.25 * (0.2 + 2.5 * 0.015625)) = sin(0.18776214) = 0.18665800; 0.75^2.2 = 0.53104923;
+    // (0.18665800 * 0.53104923 + 0.25) * (1 + 1.2 * 0.75) = 0.34912458 * 1.9
+    {E::spring, 0.25f, 0.663336709f},
+    // sin(pi * 0.75 * (0.2 + 2.5 * 0.421875)) = sin(2.95629112) = 0.18424620; 0.25^2.2 = 0.04736614;
+    // (0.18424620 * 0.04736614 + 0.75) * (1 + 1.2 * 0.25) = 0.75872703 * 1.3
+    {E::spring, 0.75f, 0.986345141f},
+};
+
+TEST(LerpixEasing, NamedCurvesMeetTheirWorkedValues) {
+  const float s = 1.f, c = 4.f;
+  for (const WorkedCase& k : kWorked) {
+    SCOPED_TRACE(std::string(LerpixEasing::Name(k.type)) + " at " + std::to_string(k.t));
+    EXPECT_NEAR(LerpixEasing::Evaluate(k.type, s, s + c, k.t), s + c * k.unit, 2e-5f);
+  }
+}
+
 TEST(LerpixEasing, ElasticAndSpringEndsAreExact) {
   for (E type : {E::easeInElastic, E::easeOutElastic, E::easeInOutElastic, E::spring}) {
     SCOPED_TRACE(LerpixEasing::Name(type));

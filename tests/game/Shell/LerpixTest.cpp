@@ -115,6 +115,45 @@ TEST_F(LerpixTest, MoveToReachesItsTargetExactlyAtCompletionAndCallsBackOnce) {
   EXPECT_TRUE(Lerpix::tweens.empty());
 }
 
+TEST_F(LerpixTest, TheFirstStepAppliesTheStartAndTheEndComesTheFrameAfterProgressIsFull) {
+  // Linear over 64 frames to 64: frame k applies (k - 1) units; the 64th fills progress and applies 63.
+  struct Case {
+    const char* what;
+    std::function<void(GameObject*)> launch;
+    std::function<float()> read;
+  };
+  const Case cases[] = {
+      {"move to", [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 64.f, "time", 1.f, "easetype", "linear")); },
+       [this] { return X(); }},
+      {"scale to",
+       [](GameObject* go) { Lerpix::ScaleTo(go, Lerpix::Hash("x", 65.f, "time", 1.f, "easetype", "linear")); },
+       [this] { return box->transform()->localScale().x - 1.f; }},
+      {"value",
+       [](GameObject* go) {
+         Lerpix::ValueTo(go, Lerpix::Hash("from", 0.f, "to", 64.f, "time", 1.f, "onupdate", "Changed"));
+       },
+       [this] { return rec->values.empty() ? -1.f : rec->values.back().AsFloat(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.launch(box);
+    world.Step();
+    EXPECT_EQ(c.read(), 0.f);
+    ASSERT_TRUE(Lerpix::HasTween(box));
+    EXPECT_EQ(box->GetComponent<Lerpix>()->Percentage(), 1.f / 64.f);
+    world.Step(63);
+    EXPECT_EQ(c.read(), 63.f);
+    ASSERT_TRUE(Lerpix::HasTween(box));  // full, yet not completed
+    EXPECT_EQ(box->GetComponent<Lerpix>()->Percentage(), 1.f);
+    EXPECT_TRUE(box->GetComponent<Lerpix>()->IsRunning());
+    world.Step();
+    EXPECT_EQ(c.read(), 64.f);
+    EXPECT_FALSE(Lerpix::HasTween(box));
+    world.Step();
+    rec->values.clear();
+  }
+}
+
 TEST_F(LerpixTest, ShortFormsMoveScaleAndRotate) {
   Lerpix::MoveTo(box, Vector3(1, 2, 3), 0.25f);
   world.Step(17);
@@ -168,6 +207,27 @@ TEST_F(LerpixTest, PingPongCallsBackEveryPassAndWaitsTheDelayAsRewritten) {
   EXPECT_TRUE(Lerpix::HasTween(box));
 }
 
+TEST_F(LerpixTest, PingPongWaitsTheDelayBeforeEveryPass) {
+  // 16 frames a pass, 8 frames of delay before the first and before every restart.
+  Lerpix::MoveTo(box, Lerpix::Hash("x", 4.f, "time", 0.25f, "delay", 0.125f, "easetype", "linear", "looptype",
+                                   "pingpong", "onstart", "Started", "oncomplete", "Done"));
+  const int64_t launched = engine::Time::frameCount();
+  ASSERT_TRUE(world.StepUntil([&] { return rec->Count("complete") == 4; }, 400));
+  ASSERT_EQ(rec->calls.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(rec->calls[i], i % 2 ? "complete" : "start") << i;
+  const int64_t firstWait = rec->frames[0] - launched;
+  EXPECT_GE(firstWait, 8);
+  for (size_t pass = 1; pass < 4; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(rec->frames[2 * pass] - rec->frames[2 * pass - 1], 8);  // waited at the turn
+    EXPECT_EQ(rec->frames[2 * pass + 1] - rec->frames[2 * pass], rec->frames[1] - rec->frames[0]);
+  }
+  // During the wait the object rests at the end it reached.
+  world.Step(4);
+  EXPECT_EQ(X(), 0.f);
+  EXPECT_EQ(rec->calls.size(), 8u);
+}
+
 TEST_F(LerpixTest, LoopJumpsBackToTheStartAfterEachPass) {
   Lerpix::MoveTo(box, Lerpix::Hash("x", 4.f, "time", 0.25f, "easetype", Lerpix::EaseType::linear, "looptype",
                                    Lerpix::LoopType::loop, "oncomplete", "Done"));
@@ -205,32 +265,66 @@ TEST_F(LerpixTest, SpeedSetsTheDurationFromTheDistance) {
 }
 
 TEST_F(LerpixTest, ANewMoveToReplacesTheRunningOneAndStartsFromWhereItIs) {
-  Lerpix::MoveTo(box, Lerpix::Hash("x", 10.f, "time", 1.f, "easetype", "linear", "oncomplete", "Done"));
+  Lerpix::MoveTo(box, Lerpix::Hash("position", Vector3(8, 4, 0), "time", 1.f, "easetype", "linear", "oncomplete",
+                                   "Done"));
   world.Step(17);
-  const float reached = X();
-  ASSERT_EQ(reached, 2.5f);
-  Lerpix::MoveTo(box, Lerpix::Hash("x", -6.f, "time", 0.5f, "easetype", "linear"));
+  const Vector3 reached = box->transform()->position();
+  ASSERT_EQ(reached, Vector3(2, 1, 0));
+  const std::string oldId = box->GetComponent<Lerpix>()->id;
+  Lerpix::MoveTo(box, Lerpix::Hash("position", Vector3(-6, 5, 2), "time", 0.5f, "easetype", "linear"));
   world.Step();
-  EXPECT_EQ(TweenCount(box), 1);
-  EXPECT_EQ(X(), reached);
-  world.Step(32);
-  EXPECT_EQ(X(), -6.f);
+  ASSERT_EQ(TweenCount(box), 1);
+  EXPECT_NE(box->GetComponent<Lerpix>()->id, oldId);
+  EXPECT_EQ(PendingFor(box), 1);
+  EXPECT_EQ(box->transform()->position(), reached);  // neither jumps back nor goes on towards the old target
+  world.Step(16);
+  // Half way from where it was, not from where the old tween began.
+  EXPECT_EQ(box->transform()->position(), Vector3(-2, 3, 1));
+  world.Step(16);
+  EXPECT_EQ(box->transform()->position(), Vector3(-6, 5, 2));
   EXPECT_EQ(rec->Count("complete"), 0);  // the replaced one never completed
 }
 
 TEST_F(LerpixTest, AnIdenticalTweenIsDroppedAfterItsStartCallback) {
-  auto args = Lerpix::Hash("x", 10.f, "time", 1.f, "onstart", "Started");
-  Lerpix::MoveTo(box, args);
-  world.Step(5);
-  const std::string runningId = box->GetComponent<Lerpix>()->id;
-  const float before = X();
-  Lerpix::MoveTo(box, args);  // a fresh id, everything else the same
-  world.Step();
-  EXPECT_EQ(rec->Count("start"), 2);
-  ASSERT_EQ(TweenCount(box), 1);
-  EXPECT_EQ(box->GetComponent<Lerpix>()->id, runningId);
-  EXPECT_GT(X(), before);  // the running one went on
-  EXPECT_EQ(PendingFor(box), 1);
+  struct Case {
+    const char* what;
+    Lerpix::Args running, next;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"same table", Lerpix::Hash("x", 10.f, "time", 1.f, "onstart", "Started"),
+       Lerpix::Hash("x", 10.f, "time", 1.f, "onstart", "Started"), true},
+      {"keys in other cases", Lerpix::Hash("x", 10.f, "easeType", "linear", "onstart", "Started"),
+       Lerpix::Hash("X", 10.f, "easetype", "linear", "OnStart", "Started"), true},
+      {"integer for float", Lerpix::Hash("x", 10.f, "time", 1.f, "onstart", "Started"),
+       Lerpix::Hash("x", 10, "time", 1.0, "onstart", "Started"), true},
+      {"one key more", Lerpix::Hash("x", 10.f, "time", 1.f, "onstart", "Started"),
+       Lerpix::Hash("x", 10.f, "time", 1.f, "delay", 0.f, "onstart", "Started"), false},
+      {"one key fewer", Lerpix::Hash("x", 10.f, "time", 1.f, "delay", 0.f, "onstart", "Started"),
+       Lerpix::Hash("x", 10.f, "time", 1.f, "onstart", "Started"), false},
+      {"same count, other key", Lerpix::Hash("x", 10.f, "time", 1.f, "onstart", "Started"),
+       Lerpix::Hash("x", 10.f, "speed", 1.f, "onstart", "Started"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lerpix::MoveTo(box, c.running);
+    world.Step(5);
+    ASSERT_EQ(TweenCount(box), 1);
+    const std::string runningId = box->GetComponent<Lerpix>()->id;
+    const float before = X();
+    rec->calls.clear();
+    Lerpix::MoveTo(box, c.next);  // a fresh id in any case
+    world.Step();
+    EXPECT_EQ(rec->Count("start"), 1);  // called before the check, also when dropped
+    ASSERT_EQ(TweenCount(box), 1);
+    EXPECT_EQ(box->GetComponent<Lerpix>()->id == runningId, c.dropped);
+    EXPECT_EQ(PendingFor(box), 1);
+    if (c.dropped) EXPECT_GT(X(), before);  // the running one went on
+    else EXPECT_EQ(X(), before);            // the new one's first step applies where it took over
+    Lerpix::Stop(box);
+    world.Step();
+    box->transform()->SetPosition(Vector3(0, 0, 0));
+  }
 }
 
 TEST_F(LerpixTest, ConflictsOnlyBetweenSameTypeAndMethodAndNotPastAValueTween) {
@@ -252,6 +346,22 @@ TEST_F(LerpixTest, ConflictsOnlyBetweenSameTypeAndMethodAndNotPastAValueTween) {
   Lerpix::MoveTo(box, Lerpix::Hash("x", -10.f, "time", 1.f));
   world.Step();
   EXPECT_EQ(TweenCount(box), 3);
+  Lerpix::Stop(box);
+  world.Step();
+
+  // A move tween ahead of the value tween is still met first, and replaced.
+  Lerpix::MoveTo(box, Lerpix::Hash("x", 10.f, "time", 1.f));
+  world.Step();
+  const std::string ahead = box->GetComponent<Lerpix>()->id;
+  Lerpix::ValueTo(box, Lerpix::Hash("from", 0.f, "to", 1.f, "time", 5.f, "onupdate", "Changed"));
+  world.Step();
+  Lerpix::MoveTo(box, Lerpix::Hash("x", -10.f, "time", 1.f));
+  world.Step();
+  auto left = box->GetComponents<Lerpix>();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0]->Type(), "value");
+  EXPECT_EQ(left[1]->Type(), "move");
+  EXPECT_NE(left[1]->id, ahead);
 }
 
 TEST_F(LerpixTest, ValueToReportsItsValuesAndItsIdTellsWhetherItStillRuns) {
@@ -275,9 +385,18 @@ TEST_F(LerpixTest, ValueToReportsItsValuesAndItsIdTellsWhetherItStillRuns) {
   world.Step();
   EXPECT_EQ(box->GetComponent<Lerpix>(), nullptr);
 
-  auto other = Lerpix::ValueTo(box, Lerpix::Hash("from", 0.f, "to", 1.f, "onupdate", "Changed"));
-  ASSERT_TRUE(other.has_value());
-  EXPECT_NE(*other, *id);
+  // A caller that stops the object's tweens and starts another value tween: its first id no longer
+  // names the first tween on the object, the new one does.
+  auto first = Lerpix::ValueTo(box, Lerpix::Hash("from", 0.f, "to", 1.f, "time", 5.f, "onupdate", "Changed"));
+  world.Step(2);
+  Lerpix::Stop(box);
+  auto second = Lerpix::ValueTo(box, Lerpix::Hash("from", 1.f, "to", 0.f, "time", 5.f, "onupdate", "Changed"));
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  world.Step();
+  ASSERT_EQ(TweenCount(box), 1);
+  EXPECT_NE(box->GetComponent<Lerpix>()->id, *first);
+  EXPECT_EQ(box->GetComponent<Lerpix>()->id, *second);
 }
 
 TEST_F(LerpixTest, CallbacksGoToTheNamedReceiverWithTheirParameters) {
@@ -423,6 +542,11 @@ TEST_F(LerpixTest, ArgumentNamesAndEnumerationNamesMatchInAnyCase) {
   EXPECT_EQ(twice->size(), 1u);
 }
 
+constexpr const char* kValueToMissing =
+    "Lerpix Error: ValueTo() requires an 'onupdate' callback function and a 'from' and 'to' property.  The "
+    "supplied 'onupdate' callback must accept a single argument that is the same type as the supplied 'from' and "
+    "'to' properties!";
+
 struct LogCase {
   const char* what;
   std::function<void(GameObject*)> act;
@@ -434,12 +558,25 @@ TEST_F(LerpixTest, FaultsAreLoggedInTheirOwnWords) {
   const LogCase cases[] = {
       {"odd hash", [](GameObject* go) { EXPECT_FALSE(Lerpix::Hash("time", 1.f, "x").has_value()); },
        engine::LogLevel::Error, "Tween Error: Hash requires an even number of arguments!"},
+      {"odd hash to a launch",
+       [](GameObject* go) {
+         Lerpix::MoveTo(go, Lerpix::Hash("x", 1.f, "time"));
+         EXPECT_FALSE(Lerpix::HasTween(go));
+       },
+       engine::LogLevel::Error, "Tween Error: Hash requires an even number of arguments!"},
       {"value without onupdate",
        [](GameObject* go) { EXPECT_FALSE(Lerpix::ValueTo(go, Lerpix::Hash("from", 0.f, "to", 1.f)).has_value()); },
-       engine::LogLevel::Error,
-       "Lerpix Error: ValueTo() requires an 'onupdate' callback function and a 'from' and 'to' property.  The "
-       "supplied 'onupdate' callback must accept a single argument that is the same type as the supplied 'from' and "
-       "'to' properties!"},
+       engine::LogLevel::Error, kValueToMissing},
+      {"value without from",
+       [](GameObject* go) {
+         EXPECT_FALSE(Lerpix::ValueTo(go, Lerpix::Hash("to", 1.f, "onupdate", "Changed")).has_value());
+       },
+       engine::LogLevel::Error, kValueToMissing},
+      {"value without to",
+       [](GameObject* go) {
+         EXPECT_FALSE(Lerpix::ValueTo(go, Lerpix::Hash("from", 0.f, "onupdate", "Changed")).has_value());
+       },
+       engine::LogLevel::Error, kValueToMissing},
       {"value of text",
        [](GameObject* go) {
          EXPECT_FALSE(Lerpix::ValueTo(go, Lerpix::Hash("from", "a", "to", "b", "onupdate", "Changed")).has_value());
@@ -455,6 +592,9 @@ TEST_F(LerpixTest, FaultsAreLoggedInTheirOwnWords) {
        engine::LogLevel::Warning, "Lerpix: Unsupported loopType supplied! Default will be used."},
       {"callback not text", [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 1.f, "onstart", 5)); },
        engine::LogLevel::Error, "Lerpix Error: Callback method references must be passed as a String!"},
+      {"update callback not text",
+       [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 1.f, "onupdate", true)); },
+       engine::LogLevel::Error, "Lerpix Error: Callback method references must be passed as a String!"},
   };
   for (const LogCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -462,6 +602,8 @@ TEST_F(LerpixTest, FaultsAreLoggedInTheirOwnWords) {
     c.act(box);
     world.Step();
     EXPECT_EQ(world.Logs().Count(c.text), 1) << world.Logs().Dump();
+    // Unknown names fall back to defaults and run; every other fault leaves no tween behind.
+    EXPECT_EQ(Lerpix::HasTween(box), c.level == engine::LogLevel::Warning);
     auto entries = world.Logs().Entries();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front().level, c.level);
