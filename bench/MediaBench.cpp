@@ -4,9 +4,16 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/TriggerWorld.h"
+#include "engine/testing/TestWorld.h"
 
 namespace {
 
@@ -33,11 +40,165 @@ void TriggerStep(benchmark::State& state) {
 }
 BENCHMARK(TriggerStep)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// --- 40 colliders that all move every fixed step --------------------------------------------
+// Each drifts on its own ellipse through a 600 x 600 area (a play table's worth of pieces), so
+// pairs begin, go on and end all the time. Paths are precomputed so the loops time only the step.
+constexpr int kMovers = 40;
+constexpr int kPathSteps = 240;
+
+struct Motion {
+  std::vector<bool> circle, trigger;
+  std::vector<float> size;                // box side or circle diameter
+  std::vector<engine::Vector2> path;      // kPathSteps poses per collider
+  std::vector<float> angle;
+
+  Motion() {
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> centre(150.0f, 450.0f), radius(40.0f, 150.0f), phase(0.0f, 6.2832f),
+        side(30.0f, 90.0f);
+    for (int c = 0; c < kMovers; ++c) {
+      circle.push_back(c % 2 == 1);
+      trigger.push_back(c % 3 == 0);
+      size.push_back(side(rng));
+      const float cx = centre(rng), cy = centre(rng), rx = radius(rng), ry = radius(rng), p = phase(rng);
+      const float speed = (c % 2 ? 1.0f : -1.0f) * (0.5f + 0.03f * static_cast<float>(c));
+      for (int s = 0; s < kPathSteps; ++s) {
+        const float a = p + speed * 6.2832f * static_cast<float>(s) / kPathSteps;
+        path.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+        angle.push_back(57.3f * a);
+      }
+    }
+  }
+  engine::Vector2 At(int c, int s) const { return path[static_cast<size_t>(c * kPathSteps + s)]; }
+  float AngleAt(int c, int s) const { return angle[static_cast<size_t>(c * kPathSteps + s)]; }
+};
+
+const Motion& Moves() {
+  static const Motion m;
+  return m;
+}
+
+void ReportSteps(benchmark::State& state, size_t events) {
+  state.counters["events_per_step"] =
+      benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
+}
+
+// The bare trigger world: poses set by id, then the step.
+void TriggerStepMoving40Bare(benchmark::State& state) {
+  const Motion& m = Moves();
+  engine::TriggerWorld world;
+  for (int c = 0; c < kMovers; ++c) {
+    const engine::Shape2D shape = m.circle[c] ? engine::Shape2D::Circle({}, m.size[c] / 2)
+                                              : engine::Shape2D::Box({}, {m.size[c], m.size[c]});
+    const engine::Vector2 p = m.At(c, 0);
+    world.Add(static_cast<engine::ColliderId>(c + 1),
+              {shape, {{p.x, p.y}, m.AngleAt(c, 0), {1, 1}}, m.trigger[c], true, static_cast<std::uint64_t>(c + 1)});
+  }
+  size_t events = 0;
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % kPathSteps;
+    for (int c = 0; c < kMovers; ++c) {
+      const engine::Vector2 p = m.At(c, step);
+      world.SetPose(static_cast<engine::ColliderId>(c + 1), {{p.x, p.y}, m.AngleAt(c, step), {1, 1}});
+    }
+    events += world.Step().size();
+  }
+  ReportSteps(state, events);
+}
+BENCHMARK(TriggerStepMoving40Bare)->Unit(benchmark::kMicrosecond);
+
+// Counts what the trigger calls deliver, as a game script would react to them.
+struct TriggerCounter : engine::Behaviour {
+  ENGINE_COMPONENT(TriggerCounter, engine::Behaviour)
+ public:
+  static inline size_t calls = 0;
+  void OnTriggerEnter2D(engine::Collider2D*) override { ++calls; }
+  void OnTriggerStay2D(engine::Collider2D*) override { ++calls; }
+  void OnTriggerExit2D(engine::Collider2D*) override { ++calls; }
+};
+
+// Moves its object along its path each fixed step.
+struct PathMover : engine::Behaviour {
+  ENGINE_COMPONENT(PathMover, engine::Behaviour)
+ public:
+  int index = 0;
+  int step = 0;
+  void FixedUpdate() override { Move(); }
+  void Move() {
+    step = (step + 1) % kPathSteps;
+    const engine::Vector2 p = Moves().At(index, step);
+    transform()->SetPosition({p.x, p.y, 0.0f});
+    transform()->SetLocalEulerAngles({0.0f, 0.0f, Moves().AngleAt(index, step)});
+  }
+};
+
+struct MovingColliders {
+  engine::TestWorld world{engine::TestWorld::Options{.stepNs = 20'000'000}};  // one fixed step a frame
+  std::vector<PathMover*> movers;
+
+  MovingColliders() {
+    engine::Log::SetTerminalEnabled(false);
+    world.StartWithScene("Bench", [this] {
+      const Motion& m = Moves();
+      for (int c = 0; c < kMovers; ++c) {
+        engine::GameObject* go = engine::GameObject::Create("Piece");
+        auto* mover = go->AddComponent<PathMover>();
+        mover->index = c;
+        movers.push_back(mover);
+        go->AddComponent<TriggerCounter>();
+        engine::Collider2D* collider;
+        if (m.circle[c]) {
+          auto* circle = go->AddComponent<engine::CircleCollider2D>();
+          circle->SetRadius(m.size[c] / 2);
+          collider = circle;
+        } else {
+          auto* box = go->AddComponent<engine::BoxCollider2D>();
+          box->SetSize({m.size[c], m.size[c]});
+          collider = box;
+        }
+        collider->SetIsTrigger(m.trigger[c]);
+        mover->Move();
+      }
+    });
+    world.Step();
+  }
+};
+
+// Through the components: every object moved by its transform, then Physics2D's step with its
+// pose sync and trigger calls to two behaviours per object.
+void TriggerStepMoving40Components(benchmark::State& state) {
+  MovingColliders scene;
+  TriggerCounter::calls = 0;
+  for (auto _ : state) {
+    for (PathMover* mover : scene.movers) mover->Move();
+    engine::Physics2D::Step();
+  }
+  ReportSteps(state, TriggerCounter::calls);
+}
+BENCHMARK(TriggerStepMoving40Components)->Unit(benchmark::kMicrosecond);
+
+// The same scene as whole engine frames of one fixed step each (FixedUpdate moves the objects),
+// for the share of the step in a frame.
+void FrameMoving40Components(benchmark::State& state) {
+  MovingColliders scene;
+  TriggerCounter::calls = 0;
+  for (auto _ : state) scene.world.Step();
+  ReportSteps(state, TriggerCounter::calls);
+}
+BENCHMARK(FrameMoving40Components)->Unit(benchmark::kMicrosecond);
+
+// --- Mixing -----------------------------------------------------------------------------------
+
+std::shared_ptr<engine::AudioClip> Tone(int channels) {
+  std::vector<float> pcm(44100 * static_cast<size_t>(channels));
+  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = std::sin(static_cast<float>(i / static_cast<size_t>(channels)) * 0.05f);
+  return engine::AudioClip::Create("tone", channels, pcm);
+}
+
 // One frame's mix (735 frames) of a number of pitched voices.
 void MixFrame(benchmark::State& state) {
-  std::vector<float> pcm(44100);
-  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = std::sin(static_cast<float>(i) * 0.05f);
-  const auto clip = engine::AudioClip::Create("tone", 1, pcm);
+  const auto clip = Tone(1);
   engine::AudioMixer mixer;
   for (int v = 0; v < state.range(0); ++v) mixer.Play(clip, {.volume = 0.1f, .pitch = 0.8f + 0.05f * v, .loop = true});
   std::vector<float> out(735 * 2);
@@ -47,6 +208,25 @@ void MixFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(MixFrame)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// One second of 48 kHz stereo output: 48,000 frames of 16 voices at pitches from 0.8 to 1.55,
+// half of them stereo clips, looping one-second clips (so each second crosses a loop point).
+// The argument is the mixer's output rate (the 44.1 kHz run renders the same 48,000 frames).
+void MixSecond16Voices(benchmark::State& state) {
+  const auto mono = Tone(1), stereo = Tone(2);
+  engine::AudioMixer mixer(engine::AudioOutput::None, static_cast<int>(state.range(0)));
+  for (int v = 0; v < 16; ++v)
+    mixer.Play(v % 2 ? stereo : mono, {.volume = 0.1f, .pitch = 0.8f + 0.05f * v, .loop = true});
+  constexpr int kFrames = 48'000;
+  std::vector<float> out(kFrames * 2);
+  for (auto _ : state) {
+    mixer.Render(out.data(), kFrames);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["ns_per_voice_frame"] =
+      benchmark::Counter(16.0 * kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(MixSecond16Voices)->Arg(48000)->Arg(44100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

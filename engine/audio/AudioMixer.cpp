@@ -16,9 +16,73 @@ constexpr std::int64_t kNsPerSecond = 1'000'000'000;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 constexpr int kDeviceFrames = 1024;
 
-// Output frames that lie wholly before ns: floor(ns * 44100 / 1e9) without overflowing.
-std::int64_t FramesBefore(std::int64_t ns) {
-  return ns / kNsPerSecond * AudioClip::kFrequency + ns % kNsPerSecond * AudioClip::kFrequency / kNsPerSecond;
+// Output frames that lie wholly before ns: floor(ns * rate / 1e9) without overflowing.
+std::int64_t FramesBefore(std::int64_t ns, int rate) {
+  return ns / kNsPerSecond * rate + ns % kNsPerSecond * rate / kNsPerSecond;
+}
+
+// Where one voice reads the clip for each output frame n: its segment's place plus the clip
+// frames passed since the segment began (none before it). The same expression serves the
+// sample loop and the search for its span ends, so a span split changes no sample.
+struct Reader {
+  double base;        // clip frame at the segment's start
+  double step;        // clip frames per output frame
+  double startFrame;  // output frame (fractional) at which the segment began
+
+  double At(double n) const { return base + std::max(0.0, n - startFrame) * step; }
+
+  // The first output frame in (lo, hi] that reads at or past the threshold, or hi; frame lo reads
+  // before it. At() never decreases with n, so an estimate nudged each way is exact.
+  std::int64_t FirstAtOrPast(double threshold, std::int64_t lo, std::int64_t hi) const {
+    if (step <= 0.0) return hi;
+    const double estimate = startFrame + (threshold - base) / step;
+    std::int64_t n = estimate >= static_cast<double>(hi) ? hi
+                     : estimate <= static_cast<double>(lo + 1) ? lo + 1
+                                                               : static_cast<std::int64_t>(std::ceil(estimate));
+    while (n > lo + 1 && At(static_cast<double>(n - 1)) >= threshold) --n;
+    while (n < hi && At(static_cast<double>(n)) < threshold) ++n;
+    return n;
+  }
+};
+
+// Mixes output frames [first, first + count) of one voice within one pass of the clip: every
+// frame reads below passStart + length, so there is no wrap or end test per sample. The place
+// in the pass, position - passStart, is exact (equal to the fmod of a looping place). Work goes
+// in chunks through small arrays, one simple loop per stage, so the compiler vectorizes the
+// place arithmetic and the gain; only the sample fetches stay scalar.
+template <bool Stereo>
+void MixSpan(const Reader& r, const float* pcm, int length, int wrapTo, double passStart, float gain,
+             std::int64_t first, int count, float* out) {
+  constexpr int kChunk = 256;
+  int index[kChunk];
+  float frac[kChunk];
+  float left[kChunk];
+  float right[kChunk];
+  for (int done = 0; done < count; done += kChunk) {
+    const int n = std::min(kChunk, count - done);
+    const double n0 = static_cast<double>(first + done);
+    for (int k = 0; k < n; ++k) {
+      const double pos = r.base + std::max(0.0, (n0 + k) - r.startFrame) * r.step - passStart;
+      const int i0 = static_cast<int>(pos);
+      index[k] = i0;
+      frac[k] = static_cast<float>(pos - i0);
+    }
+    for (int k = 0; k < n; ++k) {
+      const int i0 = index[k];
+      const int i1 = i0 + 1 < length ? i0 + 1 : wrapTo;
+      if constexpr (Stereo) {
+        left[k] = pcm[2 * i0] + (pcm[2 * i1] - pcm[2 * i0]) * frac[k];
+        right[k] = pcm[2 * i0 + 1] + (pcm[2 * i1 + 1] - pcm[2 * i0 + 1]) * frac[k];
+      } else {
+        left[k] = pcm[i0] + (pcm[i1] - pcm[i0]) * frac[k];
+      }
+    }
+    float* o = out + 2 * static_cast<std::ptrdiff_t>(done);
+    for (int k = 0; k < n; ++k) {
+      o[2 * k] += left[k] * gain;
+      o[2 * k + 1] += (Stereo ? right[k] : left[k]) * gain;
+    }
+  }
 }
 
 void DeviceCallback(void* user, Uint8* stream, int len) {
@@ -28,15 +92,19 @@ void DeviceCallback(void* user, Uint8* stream, int len) {
 
 }  // namespace
 
-AudioMixer::AudioMixer(AudioOutput requested) : output(AudioOutput::None) {
+AudioMixer::AudioMixer(AudioOutput requested, int outputRate) : output(AudioOutput::None), rate(outputRate) {
+  if (rate <= 0) {
+    Log::Warningf("AudioMixer: output rate {} is not usable, using {}", outputRate, AudioClip::kFrequency);
+    rate = AudioClip::kFrequency;
+  }
   if (requested != AudioOutput::Device) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     Log::Warningf("Audio is off: {}", SDL_GetError());
     return;
   }
-  ring = std::make_unique<AudioRingBuffer>(AudioClip::kFrequency / 2, 2 * kDeviceFrames, kChannels);
+  ring = std::make_unique<AudioRingBuffer>(rate / 2, 2 * kDeviceFrames, kChannels);
   SDL_AudioSpec want{};
-  want.freq = AudioClip::kFrequency;
+  want.freq = rate;
   want.format = AUDIO_F32SYS;
   want.channels = kChannels;
   want.samples = kDeviceFrames;
@@ -166,7 +234,7 @@ float AudioMixer::GroupVolume(VoiceGroup group) const {
 void AudioMixer::Advance(std::chrono::nanoseconds step) {
   if (step.count() <= 0) return;
   const std::int64_t target = clock + step.count();
-  const std::int64_t due = FramesBefore(target) - renderedFrames;
+  const std::int64_t due = FramesBefore(target, rate) - renderedFrames;
   if (due > 0) {
     if (output == AudioOutput::Device) {
       // Mixed before the voices that end in this step are dropped, so their last frames sound.
@@ -192,28 +260,33 @@ void AudioMixer::RenderVoice(const Voice& v, float* out, int frames) {
   const float* pcm = clip.Data().data();
   const bool stereo = clip.channels() == 2;
   const float gain = v.volume * GroupVolume(v.group) * masterVolume;
-  // Output frame k sounds at k / 44100 s on the mixer's clock.
-  const double startFrame = static_cast<double>(v.segmentNs) * AudioClip::kFrequency / kNsPerSecond;
-  for (int i = 0; i < frames; ++i) {
-    const double t = std::max(0.0, static_cast<double>(renderedFrames + i) - startFrame);
-    double pos = v.basePosition + t * v.pitch;
+  // Output frame k sounds at k / rate s on the mixer's clock; at the clips' own rate the step is
+  // exactly the pitch.
+  const Reader r{v.basePosition, static_cast<double>(v.pitch) * AudioClip::kFrequency / rate,
+                 static_cast<double>(v.segmentNs) * rate / kNsPerSecond};
+  const double clipFrames = length;
+  const int wrapTo = v.loop ? 0 : length - 1;
+  const std::int64_t end = renderedFrames + frames;
+  // One span per pass of the clip: split where the place wraps (a loop) or runs out.
+  for (std::int64_t n = renderedFrames; n < end;) {
+    const double pos = r.At(static_cast<double>(n));
+    double passStart = 0.0;
     if (v.loop) {
-      pos = std::fmod(pos, static_cast<double>(length));
-    } else if (pos >= length) {
+      // Whole passes played, exactly: pos - passStart is then what fmod gives.
+      passStart = std::floor(pos / clipFrames) * clipFrames;
+      while (pos - passStart >= clipFrames) passStart += clipFrames;
+      while (pos - passStart < 0.0) passStart -= clipFrames;
+    } else if (pos >= clipFrames) {
       break;
     }
-    const int i0 = static_cast<int>(pos);
-    const float frac = static_cast<float>(pos - i0);
-    const int i1 = i0 + 1 < length ? i0 + 1 : (v.loop ? 0 : i0);
-    float l, r;
-    if (stereo) {
-      l = pcm[2 * i0] + (pcm[2 * i1] - pcm[2 * i0]) * frac;
-      r = pcm[2 * i0 + 1] + (pcm[2 * i1 + 1] - pcm[2 * i0 + 1]) * frac;
-    } else {
-      l = r = pcm[i0] + (pcm[i1] - pcm[i0]) * frac;
-    }
-    out[2 * i] += l * gain;
-    out[2 * i + 1] += r * gain;
+    const std::int64_t spanEnd = r.FirstAtOrPast(passStart + clipFrames, n, end);
+    const int offset = static_cast<int>(n - renderedFrames);
+    const int count = static_cast<int>(spanEnd - n);
+    if (stereo)
+      MixSpan<true>(r, pcm, length, wrapTo, passStart, gain, n, count, out + 2 * offset);
+    else
+      MixSpan<false>(r, pcm, length, wrapTo, passStart, gain, n, count, out + 2 * offset);
+    n = spanEnd;
   }
 }
 

@@ -7,10 +7,11 @@
 //   (length - start) / pitch has elapsed on that clock, computed from the integer sum of steps,
 //   so the end falls on the same frame on every run (a 1.5 s clip at pitch 2 plays for 0.75 s).
 //   IsPlaying is true from Play until the Advance that reaches the end.
-// - Samples: Render(out, frames) mixes the next frames of output, with linear interpolation for
-//   pitch. With a device, Advance renders exactly the frames its step covers into a ring buffer
-//   that the device's callback drains; headless (AudioOutput::None), nothing is rendered unless a
-//   caller asks Render for it.
+// - Samples: Render(out, frames) mixes the next frames of output at the mixer's output rate
+//   (44100 Hz unless asked otherwise), with linear interpolation for pitch and for clips (always
+//   44100 Hz) played at another rate. With a device, Advance renders exactly the frames its step
+//   covers into a ring buffer that the device's callback drains; headless (AudioOutput::None),
+//   nothing is rendered unless a caller asks Render for it.
 // Voices are touched on the main thread only; the device callback sees only the ring buffer.
 #include <chrono>
 #include <cstdint>
@@ -41,13 +42,16 @@ class AudioMixer {
  public:
   static constexpr int kChannels = 2;  // Render writes interleaved stereo
 
-  // A device that cannot be opened is logged and the mixer runs as AudioOutput::None.
-  explicit AudioMixer(AudioOutput output = AudioOutput::None);
+  // A device that cannot be opened is logged and the mixer runs as AudioOutput::None. An output
+  // rate of 0 or less is logged and replaced by the clips' rate.
+  explicit AudioMixer(AudioOutput output = AudioOutput::None, int outputRate = AudioClip::kFrequency);
   ~AudioMixer();
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
   AudioOutput Output() const { return output; }
+  // Output frames per second.
+  int OutputRate() const { return rate; }
 
   // A null clip is refused with a warning and returns 0.
   VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings = {});
@@ -96,6 +100,7 @@ class AudioMixer {
   void RenderVoice(const Voice& v, float* out, int frames);
 
   AudioOutput output;
+  int rate;
   std::vector<Voice> voices;
   std::unordered_map<VoiceGroup, float> groupVolumes;
   VoiceId nextId = 1;

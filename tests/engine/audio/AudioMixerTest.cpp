@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -163,6 +165,124 @@ TEST(AudioMixer, InterpolatesBetweenSamplesAndMixesVoices) {
   for (int k = 0; k < 40; ++k) {
     EXPECT_NEAR(out[2 * k], 0.005f * k + 0.25f, 1e-6) << k;  // halfway values between ramp samples
     EXPECT_NEAR(out[2 * k + 1], 0.005f * k - 0.25f, 1e-6) << k;
+  }
+}
+
+// Noise, so a sample read from the wrong place or mixed with the wrong weight shows.
+std::shared_ptr<AudioClip> Noise(int frames, int channels) {
+  std::vector<float> data(static_cast<size_t>(frames * channels));
+  std::uint32_t x = 12345;
+  for (float& d : data) {
+    x = x * 1664525u + 1013904223u;
+    d = static_cast<float>(x >> 8) / 16777216.0f - 0.5f;
+  }
+  return AudioClip::Create("noise", channels, std::move(data));
+}
+
+// What one voice's output frames are: the clip read at start + (frame time - play time) * pitch
+// clip frames, wrapped by fmod when looping and silent past the end, linearly interpolated.
+std::vector<float> Expected(const AudioClip& clip, const VoiceSettings& s, std::int64_t playNs, int rate,
+                            std::int64_t firstFrame, int frames) {
+  std::vector<float> out(2 * static_cast<size_t>(frames), 0.0f);
+  const int length = clip.samples();
+  const float* pcm = clip.Data().data();
+  double base = std::clamp(static_cast<double>(s.startTime) * AudioClip::kFrequency, 0.0, static_cast<double>(length));
+  if (s.loop && base >= length) base = 0.0;
+  const double startFrame = static_cast<double>(playNs) * rate / 1'000'000'000;
+  const double step = static_cast<double>(std::max(0.0f, s.pitch)) * AudioClip::kFrequency / rate;
+  for (int i = 0; i < frames; ++i) {
+    double pos = base + std::max(0.0, static_cast<double>(firstFrame + i) - startFrame) * step;
+    if (s.loop) {
+      pos = std::fmod(pos, static_cast<double>(length));
+    } else if (pos >= length) {
+      break;
+    }
+    const int i0 = static_cast<int>(pos);
+    const float frac = static_cast<float>(pos - i0);
+    const int i1 = i0 + 1 < length ? i0 + 1 : (s.loop ? 0 : i0);
+    for (int c = 0; c < 2; ++c) {
+      const int ch = clip.channels() == 2 ? c : 0, n = clip.channels();
+      const float v = pcm[n * i0 + ch] + (pcm[n * i1 + ch] - pcm[n * i0 + ch]) * frac;
+      out[2 * static_cast<size_t>(i) + static_cast<size_t>(c)] = 0.0f + v * s.volume;
+    }
+  }
+  return out;
+}
+
+TEST(AudioMixer, BlocksSplitAtLoopPointsAndEndsGiveTheSamplesOfThePlace) {
+  const struct {
+    const char* name;
+    int clipFrames, channels;
+    VoiceSettings settings;
+    std::int64_t playNs;  // the mixer's clock when the voice starts
+    int rate;
+  } cases[] = {
+      {"loop, mono", 1000, 1, {.volume = 0.5f, .pitch = 1.37f, .loop = true}, 0, 44100},
+      {"loop, stereo", 777, 2, {.volume = 0.5f, .pitch = 0.73f, .loop = true}, 0, 44100},
+      {"loop from a start time", 500, 1, {.volume = 0.5f, .pitch = 1.0f, .loop = true, .startTime = 0.01f}, 0, 44100},
+      {"end mid-block", 3000, 2, {.volume = 0.5f, .pitch = 1.9f, .startTime = 0.02f}, 0, 44100},
+      {"several wraps a frame", 3, 1, {.volume = 0.5f, .pitch = 7.5f, .loop = true}, 0, 44100},
+      {"one-frame clip", 1, 2, {.volume = 0.5f, .pitch = 0.5f, .loop = true}, 0, 44100},
+      {"held at pitch 0", 100, 1, {.volume = 0.5f, .pitch = 0.0f, .startTime = 0.001f}, 0, 44100},
+      {"started between frames", 2000, 1, {.volume = 0.5f, .pitch = 1.21f, .loop = true}, 10'000'011, 44100},
+      {"ends before a late start", 400, 1, {.volume = 0.5f, .pitch = 2.5f}, 7'000'003, 44100},
+      {"48 kHz, loop", 1000, 2, {.volume = 0.5f, .pitch = 1.13f, .loop = true}, 0, 48000},
+      {"48 kHz, end", 2500, 1, {.volume = 0.5f, .pitch = 0.9f}, 3'333'333, 48000},
+  };
+  const int chunks[] = {1, 333, 735, 2, 1024, 4000, 905};  // 7000 frames
+  for (const auto& c : cases) {
+    const auto clip = Noise(c.clipFrames, c.channels);
+    AudioMixer whole(AudioOutput::None, c.rate), pieces(AudioOutput::None, c.rate);
+    whole.Advance(nanoseconds(c.playNs));
+    pieces.Advance(nanoseconds(c.playNs));
+    whole.Play(clip, c.settings);
+    pieces.Play(clip, c.settings);
+    const std::int64_t first = whole.RenderedFrames();
+    const auto want = Expected(*clip, c.settings, c.playNs, c.rate, first, 7000);
+    std::vector<float> a(2 * 7000), b(2 * 7000);
+    whole.Render(a.data(), 7000);
+    for (int done = 0; const int n : chunks) {
+      pieces.Render(b.data() + 2 * done, n);
+      done += n;
+    }
+    for (size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(a[i], want[i]) << c.name << ", one block, value " << i;
+      ASSERT_EQ(b[i], want[i]) << c.name << ", in pieces, value " << i;
+    }
+  }
+}
+
+TEST(AudioMixer, AnOutputRateOf48kHzResamplesClipsAndCountsFramesAtThatRate) {
+  AudioMixer mixer(AudioOutput::None, 48000);
+  EXPECT_EQ(mixer.OutputRate(), 48000);
+  mixer.Play(Sine(100, 44100), {.volume = 0.5f});
+  std::vector<float> out(2 * 4000);
+  mixer.Render(out.data(), 4000);
+  const auto at = Crossings(out);
+  ASSERT_GE(at.size(), 10u);
+  EXPECT_NEAR((at.back() - at.front()) / static_cast<double>(at.size() - 1), 100.0 * 48000 / 44100, 0.05);
+  // Time and the end follow the engine clock, whatever the rate.
+  const VoiceId voice = mixer.Play(Silence(1.5f), {.pitch = 2.0f});
+  mixer.Advance(nanoseconds(749'999'999));
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  EXPECT_NEAR(mixer.Time(voice), 1.5f, 1e-5);
+  mixer.Advance(nanoseconds(1));
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+  EXPECT_EQ(AudioMixer().OutputRate(), 44100);
+}
+
+TEST(AudioMixer, AHeadlessSecondCountsTheOutputRatesFrames) {
+  const struct {
+    int asked, rate;
+    int warnings;
+  } cases[] = {{44100, 44100, 0}, {48000, 48000, 0}, {0, 44100, 1}, {-5, 44100, 1}};
+  for (const auto& c : cases) {
+    LogCapture log;
+    AudioMixer mixer(AudioOutput::None, c.asked);
+    EXPECT_EQ(mixer.OutputRate(), c.rate) << c.asked;
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings) << c.asked;
+    for (int i = 0; i < 60; ++i) mixer.Advance(nanoseconds(16'666'667));
+    EXPECT_EQ(mixer.RenderedFrames(), c.rate) << c.asked;
   }
 }
 
