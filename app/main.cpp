@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
       });
     }
     engine::InstallEngineModules(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
-    platform::InstallStandIns(core);
+    platform::InstallStandIns(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
     core.buildList = GameBuild::BuildList();
     GameBuild::RegisterStartupHooks();
 

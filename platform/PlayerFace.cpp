@@ -26,6 +26,8 @@ PlayerFace& PlayerFace::Current() {
 
 void PlayerFace::Set(std::shared_ptr<PlayerFace> face) { CurrentSlot() = std::move(face); }
 
+void PlayerFace::ShowReviewCard() { ShowNotice("Store review card"); }
+
 HeadlessPlayerFace& PlayerFace::Headless() { return *HeadlessSlot(); }
 
 }  // namespace platform

@@ -98,9 +98,8 @@ std::shared_ptr<JavaInstance> MakeDialog(DialogData data) {
     auto& data = std::any_cast<DialogData&>(me.data);
     data.showing = true;
     AndroidScript::RecordDialog(data.shown);
-    std::vector<std::string> buttons;
-    if (!data.shown.positive.empty()) buttons.push_back(data.shown.positive);
-    if (!data.shown.negative.empty()) buttons.push_back(data.shown.negative);
+    // Positive, then negative; a button the dialog lacks has an empty label.
+    std::vector<std::string> buttons{data.shown.positive, data.shown.negative};
     // The face answers on the main thread; the listener runs there too.
     PlayerFace::Current().ShowDialog(data.shown.title, data.shown.message, buttons, [weak](int which) {
       auto dialog = weak.lock();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "platform/DeviceNetwork.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ScriptClock.h"
 #include "platform/firebase/AnalyticsScript.h"
@@ -118,11 +119,13 @@ int FirebaseScript::DependencyChecks() { return S().checks; }
 
 void FirebaseScript::SetOnline(bool online) {
   S().online = online;
+  DeviceNetwork::Sync();
   if (online) AnalyticsScript::DeliverBuffered();
 }
 
 void FirebaseScript::ClearOnline() {
   S().online.reset();
+  DeviceNetwork::Sync();
   if (IsOnline()) AnalyticsScript::DeliverBuffered();
 }
 

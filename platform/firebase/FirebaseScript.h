@@ -41,6 +41,7 @@ class FirebaseScript {
 
   // Connectivity: a test's setting wins over the profile's "network" (its "reachability" and its
   // time "schedule" on the script clock). Going online delivers buffered analytics events.
+  // engine::Application's reachability follows (DeviceNetwork).
   static void SetOnline(bool online);
   static void ClearOnline();
   static bool IsOnline();

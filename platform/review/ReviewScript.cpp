@@ -95,7 +95,7 @@ void ReviewScript::NoteLaunch() { ++S().launches; }
 
 void ReviewScript::NoteCard() {
   ++S().cards;
-  PlayerFace::Current().ShowNotice("Store review card");
+  PlayerFace::Current().ShowReviewCard();
 }
 
 int ReviewScript::NextSerial() { return ++S().serial; }
