@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineCore.h"
 #include "engine/core/Statics.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
@@ -119,34 +120,52 @@ struct SdlDraws {
 
 // 2,000 graphics: 40 panels of 50 buttons each, a hit near the bottom of the drawing order. First,
 // while its world is the only one (the frame scene below lives to the end of the program).
+void BuildButtonPanels() {
+  GameObject* cgo = GameObject::Create("Canvas");
+  cgo->AddComponent<Canvas>();
+  for (int p = 0; p < 40; ++p) {
+    GameObject* panel = ui::CreateUIObject("Panel", cgo->transform());
+    Rt(panel)->SetSizeDelta({1000, 40});
+    Rt(panel)->SetAnchoredPosition({0, -900.f + 45.f * static_cast<float>(p)});
+    panel->AddComponent<Image>();
+    for (int i = 0; i < 49; ++i) {
+      GameObject* b = ui::CreateUIObject("Button", panel->transform());
+      Rt(b)->SetSizeDelta({18, 36});
+      Rt(b)->SetAnchoredPosition({-490.f + 20.f * static_cast<float>(i), 0});
+      b->AddComponent<Image>();
+    }
+  }
+}
+const Vector2 kButtonPoint{50 + 20 * 3, 960 - 900};  // a button of the first panel: drawn early, hit last
+
+// The steady case: nothing structural changed since the last cast.
 void RaycastAmong2000(benchmark::State& state) {
   TestWorld world;
-  world.StartWithScene("Bench", [&] {
-    GameObject* cgo = GameObject::Create("Canvas");
-    cgo->AddComponent<Canvas>();
-    for (int p = 0; p < 40; ++p) {
-      GameObject* panel = ui::CreateUIObject("Panel", cgo->transform());
-      Rt(panel)->SetSizeDelta({1000, 40});
-      Rt(panel)->SetAnchoredPosition({0, -900.f + 45.f * static_cast<float>(p)});
-      panel->AddComponent<Image>();
-      for (int i = 0; i < 49; ++i) {
-        GameObject* b = ui::CreateUIObject("Button", panel->transform());
-        Rt(b)->SetSizeDelta({18, 36});
-        Rt(b)->SetAnchoredPosition({-490.f + 20.f * static_cast<float>(i), 0});
-        b->AddComponent<Image>();
-      }
-    }
-  });
-  const Vector2 point{50 + 20 * 3, 960 - 900};  // a button of the first panel: drawn early, hit last
+  world.StartWithScene("Bench", [&] { BuildButtonPanels(); });
   size_t hits = 0;
   for (auto _ : state) {
-    auto r = EventSystem::RaycastAll(point);
+    auto r = EventSystem::RaycastAll(kButtonPoint);
     hits = r.size();
     benchmark::DoNotOptimize(r.data());
   }
   state.counters["hits"] = static_cast<double>(hits);
 }
 BENCHMARK(RaycastAmong2000)->Unit(benchmark::kMicrosecond);
+
+// The worst case: the hierarchy changed before every cast, so the canvas is flattened anew.
+void RaycastAmong2000AfterAChange(benchmark::State& state) {
+  TestWorld world;
+  world.StartWithScene("Bench", [&] { BuildButtonPanels(); });
+  size_t hits = 0;
+  for (auto _ : state) {
+    EngineCore::Get().HierarchyChanged();
+    auto r = EventSystem::RaycastAll(kButtonPoint);
+    hits = r.size();
+    benchmark::DoNotOptimize(r.data());
+  }
+  state.counters["hits"] = static_cast<double>(hits);
+}
+BENCHMARK(RaycastAmong2000AfterAChange)->Unit(benchmark::kMicrosecond);
 
 void UiFrame(benchmark::State& state) {
   Frame();

@@ -13,10 +13,8 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiTypes.h"
 
 namespace engine {
 namespace {
@@ -27,97 +25,95 @@ std::unique_ptr<EventSystem>& Instance() {
 }
 StaticReset resetEventSystem{[] { Instance().reset(); }};
 
-// Walks one canvas in drawing order, collecting hits; subtrees outside a mask are skipped.
-class HitWalk {
- public:
-  HitWalk(Vector2 p, Canvas* c, std::vector<RaycastResult>& out) : point(p), canvas(c), hits(out) {}
+// The point in one node's space and the node's rectangle, during one cast.
+struct NodePose {
+  Vector2 point;
+  Rect rect;
+};
 
-  void Run() {
-    GameObject* go = canvas->gameObject();
-    if (!go->activeInHierarchy()) return;
-    Transform* t = go->transform();
-    // The point is carried down in each object's local space: one small inverse per object.
-    Vector2 p = point;
-    if (t->parent() && !Affine2D::World(*t->parent()).InverseApply(point, p)) return;
-    auto* prt = t->parent() ? dynamic_cast<RectTransform*>(t->parent()) : nullptr;
-    Visit(go, p, prt ? prt->rect() : Rect(), true);
-  }
+// Scratch poses, lent to one cast at a time (a hit test that casts again gets its own).
+std::vector<NodePose>& PosePool() {
+  static std::vector<NodePose> pool;
+  return pool;
+}
 
- private:
-  // The parent-space point in the object's own space; false when its pose squashes the plane.
-  static bool IntoLocal(const Transform& t, Vector2 p, Vector2& local) {
-    const Quaternion q = t.localRotation();
-    const Vector3 s = t.localScale();
-    const Vector3 pos = t.localPosition();
-    if (q.x == 0 && q.y == 0 && q.z == 0) {
-      if (s.x == 1 && s.y == 1) {
-        local = p - Vector2(pos);
-        return true;
-      }
-      if (s.x == 0 || s.y == 0) return false;
-      local = (p - Vector2(pos)) / Vector2(s);
+// The parent-space point in the object's own space; false when its pose squashes the plane.
+bool IntoLocal(const Transform& t, Vector2 p, Vector2& local) {
+  const Quaternion q = t.localRotation();
+  const Vector3 s = t.localScale();
+  const Vector3 pos = t.localPosition();
+  if (q.x == 0 && q.y == 0 && q.z == 0) {
+    if (s.x == 1 && s.y == 1) {
+      local = p - Vector2(pos);
       return true;
     }
-    return Affine2D::Local(t).InverseApply(p, local);
-  }
-
-  void Visit(GameObject* go, Vector2 parentPoint, const Rect& parentRect, bool root) {
-    if (!go->activeInHierarchy() || go->IsDestroying()) return;
-    const auto& comps = go->Components();
-    bool masked = false;
-    unsigned kinds[8];
-    const size_t known = std::min<size_t>(comps.size(), 8);
-    for (size_t i = 0; i < comps.size(); ++i) {
-      Component* c = comps[i].get();
-      const unsigned kind = UiTypes::Of(c);
-      if (i < known) kinds[i] = kind;
-      if ((kind & UiTypes::Canvas) && !root) {
-        auto* cv = static_cast<Canvas*>(c);
-        if (cv->enabled() && cv->overrideSorting) return;  // hit in its own turn
-      }
-      if ((kind & UiTypes::Mask) && static_cast<Mask*>(c)->enabled()) masked = true;
-    }
-    Transform* t = go->transform();
-    Vector2 local{0, 0};
-    if (!IntoLocal(*t, parentPoint, local)) return;  // squashed: nothing of it can be hit
-    // The transform is one of the components: its kind is known already.
-    unsigned tkind = 0;
-    for (size_t i = 0; i < known; ++i)
-      if (comps[i].get() == t) tkind = kinds[i] | 0x80000000u;
-    if (!tkind) tkind = UiTypes::Of(t);
-    auto* rt = (tkind & UiTypes::RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
-    const Rect r = rt ? rt->RectIn(parentRect) : Rect();
-    const bool inside = local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
-    ++depth;  // drawing position: counts objects, so skipped ones need no look at their graphics
-    for (size_t i = 0; inside && i < comps.size(); ++i) {
-      if (!((i < known ? kinds[i] : UiTypes::Of(comps[i].get())) & UiTypes::Graphic)) continue;
-      auto* g = static_cast<Graphic*>(comps[i].get());
-      if (!g->enabled() || !g->raycastTarget || g->IsDestroying() || !g->HitLocal(local, r)) continue;
-      if (!PassesFilters(go)) continue;
-      hits.push_back(RaycastResult{go, g, canvas, canvas->sortingOrder, depth, point});
-    }
-    if (masked && rt && !inside) return;  // nothing below a mask is hit outside it
-    for (Transform* child : t->Children()) Visit(child->gameObject(), local, r, false);
-  }
-
-  bool PassesFilters(GameObject* go) {
-    for (auto& c : go->Components()) {
-      if (!(UiTypes::Of(c.get()) & UiTypes::Filter)) continue;
-      auto* f = dynamic_cast<ICanvasRaycastFilter*>(c.get());
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-      // Overlay canvases have no event camera, as in the well-known engines.
-      if (!camera && canvas->renderMode != RenderMode::ScreenSpaceOverlay) camera = Camera::main();
-      if (!f->IsRaycastLocationValid(point, camera)) return false;
-    }
+    if (s.x == 0 || s.y == 0) return false;
+    local = (p - Vector2(pos)) / Vector2(s);
     return true;
   }
+  return Affine2D::Local(t).InverseApply(p, local);
+}
 
-  Vector2 point;
+// Appends one canvas's hits in drawing order. The canvas's flattened tree fixes what could be
+// hit; poses, rectangles and per-frame flags are read here, each node's point carried down
+// from its parent's (one small inverse per node), and subtrees outside a mask are skipped.
+void CastCanvas(Vector2 point, Canvas* canvas, std::vector<RaycastResult>& hits) {
+  const std::shared_ptr<const CanvasList::Flat> flat = CanvasList::Flattened(canvas);
+  const auto& nodes = flat->nodes;
+  if (nodes.empty()) return;
+  Transform* t = canvas->transform();
+  Vector2 p = point;
+  if (t->parent() && !Affine2D::World(*t->parent()).InverseApply(point, p)) return;
+  auto* prt = t->parent() ? dynamic_cast<RectTransform*>(t->parent()) : nullptr;
+
+  std::vector<NodePose> poses;
+  poses.swap(PosePool());
+  poses.resize(nodes.size() + 1);
+  poses[0] = {p, prt ? prt->rect() : Rect()};
+  const size_t start = hits.size();
+  const int count = static_cast<int>(nodes.size());
+  for (int i = 0; i < count;) {
+    const CanvasList::Node& n = nodes[static_cast<size_t>(i)];
+    if (n.nested && n.nested->overrideSorting) {  // hit in its own turn
+      i = n.end;
+      continue;
+    }
+    const NodePose& up = poses[static_cast<size_t>(n.parent)];
+    NodePose& me = poses[static_cast<size_t>(i) + 1];
+    if (!IntoLocal(*n.transform, up.point, me.point)) {  // squashed: nothing of it can be hit
+      i = n.end;
+      continue;
+    }
+    me.rect = n.rect ? n.rect->RectIn(up.rect) : Rect();
+    const Rect& r = me.rect;
+    const Vector2 local = me.point;
+    const bool inside = local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+    if (inside)
+      for (int k = n.firstGraphic; k < n.graphicEnd; ++k) {
+        Graphic* g = flat->graphics[static_cast<size_t>(k)];
+        if (!g->raycastTarget || g->IsDestroying() || !g->HitLocal(local, r)) continue;
+        // depth: the drawing position (the node's, counted from one); also names the node below.
+        hits.push_back(RaycastResult{g->gameObject(), g, canvas, canvas->sortingOrder, i + 1, point});
+      }
+    i = n.mask && n.rect && !inside ? n.end : i + 1;  // nothing below a mask is hit outside it
+  }
+  poses.swap(PosePool());
+
+  // Filters last, with the walk done: one may do anything, even cast again.
   Camera* camera = nullptr;
-  Canvas* canvas;
-  std::vector<RaycastResult>& hits;
-  int depth = 0;
-};
+  auto kept = hits.begin() + static_cast<std::ptrdiff_t>(start);
+  for (auto it = kept; it != hits.end(); ++it) {
+    const CanvasList::Node& n = nodes[static_cast<size_t>(it->depth - 1)];
+    bool valid = true;
+    for (int k = n.firstFilter; valid && k < n.filterEnd; ++k) {
+      // Overlay canvases have no event camera, as in the well-known engines.
+      if (!camera && canvas->renderMode != RenderMode::ScreenSpaceOverlay) camera = Camera::main();
+      valid = dynamic_cast<ICanvasRaycastFilter*>(flat->filters[static_cast<size_t>(k)])->IsRaycastLocationValid(point, camera);
+    }
+    if (valid) *kept++ = *it;
+  }
+  hits.erase(kept, hits.end());
+}
 
 }  // namespace
 
@@ -139,7 +135,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     (*it)->UpdateRootLayout();
     const size_t start = out.size();
-    HitWalk(screenPoint, *it, out).Run();
+    CastCanvas(screenPoint, *it, out);
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
   }
   return out;
