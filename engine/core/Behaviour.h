@@ -14,8 +14,8 @@ class Collider2D;
 
 class Behaviour : public Component {
  public:
-  Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), enabledFlag(other.enabledFlag) {}
+  Behaviour() { behaviourFlag = true; }
+  Behaviour(const Behaviour& other) : Component(other), enabledFlag(other.enabledFlag) { behaviourFlag = true; }
   ~Behaviour() override;
 
   bool enabled() const { return enabledFlag; }

@@ -50,6 +50,8 @@ class Component : public Object {
   bool IsDestroying() const;
   bool DestroyRequested() const { return destroyRequested; }
   uint64_t CreationOrder() const { return creationSeq; }
+  // Cheaper than a dynamic cast on hot paths (trigger calls, message routing).
+  bool IsBehaviour() const { return behaviourFlag; }
 
  protected:
   // Called when the component is attached, before Awake.
@@ -61,6 +63,9 @@ class Component : public Object {
   GameObject* owner = nullptr;
   uint64_t creationSeq = 0;
   bool destroyRequested = false;
+
+ protected:
+  bool behaviourFlag = false;
 };
 
 }  // namespace engine

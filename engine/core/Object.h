@@ -39,32 +39,40 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* p) : life(p ? static_cast<const Object*>(p)->Life() : nullptr) {}
-  Ref(const Ref& o) : life(detail::RemapLife(o.life)) {}
-  Ref(Ref&& o) noexcept : life(std::move(o.life)) {}
+  Ref(T* p) : life(p ? static_cast<const Object*>(p)->Life() : nullptr), cached(p) {}
+  Ref(const Ref& o) : life(detail::RemapLife(o.life)), cached(life == o.life ? o.cached : nullptr) {}
+  Ref(Ref&& o) noexcept : life(std::move(o.life)), cached(o.cached) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& o) : life(detail::RemapLife(o.RawLife())) {}
   Ref& operator=(const Ref& o) {
+    if (this == &o) return *this;
     life = detail::RemapLife(o.life);
+    cached = life == o.life ? o.cached : nullptr;
     return *this;
   }
   Ref& operator=(Ref&& o) noexcept {
     life = std::move(o.life);
+    cached = o.cached;
     return *this;
   }
   Ref& operator=(T* p) {
     life = p ? static_cast<const Object*>(p)->Life() : nullptr;
+    cached = p;
     return *this;
   }
 
+  // The pointer is worked out once per handle: a life block names one object for good.
   T* get() const {
     if (!life || !life->ptr) return nullptr;
-    if constexpr (std::is_same_v<T, Object>) {
-      return life->ptr;
-    } else {
-      return dynamic_cast<T*>(life->ptr);
+    if (!cached) {
+      if constexpr (std::is_same_v<T, Object>) {
+        cached = life->ptr;
+      } else {
+        cached = dynamic_cast<T*>(life->ptr);
+      }
     }
+    return cached;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
@@ -79,10 +87,14 @@ class Ref {
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   Object* AsObject() const { return life ? life->ptr : nullptr; }
   const std::shared_ptr<detail::Life>& RawLife() const { return life; }
-  void Reset() { life.reset(); }
+  void Reset() {
+    life.reset();
+    cached = nullptr;
+  }
 
  private:
   std::shared_ptr<detail::Life> life;
+  mutable T* cached = nullptr;
 };
 
 template <class T>

@@ -76,14 +76,17 @@ void Deliver(Collider2D* self, Collider2D* other, TriggerPhase phase) {
   if (!self || self->IsDestroying()) return;
   GameObject* go = self->gameObject();
   if (!go || go->IsDestroying()) return;
-  // Handles: a hook may add components to the object meanwhile.
-  std::vector<Ref<Behaviour>> receivers;
+  // The receivers as they are now: a hook may add components meanwhile. Components are only
+  // ever deleted in the destruction step, so the pointers hold for the whole physics step.
+  static thread_local std::vector<Behaviour*> buffer;
+  size_t first = buffer.size();  // a hook's own trigger calls may nest
   for (auto& comp : go->Components())
-    if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.emplace_back(b);
+    if (comp->IsBehaviour()) buffer.push_back(static_cast<Behaviour*>(comp.get()));
+  size_t last = buffer.size();
   Ref<Collider2D> otherRef(other);
-  for (auto& ref : receivers) {
-    Behaviour* b = ref.get();
-    if (!b || b->IsDestroying() || !b->HasAwoken()) continue;
+  for (size_t i = first; i < last; ++i) {
+    Behaviour* b = buffer[i];
+    if (b->IsDestroying() || !b->HasAwoken()) continue;
     Collider2D* arg = otherRef.get();
     switch (phase) {
       case TriggerPhase::Enter:
@@ -97,6 +100,7 @@ void Deliver(Collider2D* self, Collider2D* other, TriggerPhase phase) {
         break;
     }
   }
+  buffer.resize(first);
 }
 
 }  // namespace
