@@ -110,9 +110,10 @@ void RenderDevice::BeginFrame(const Color& c) {
 }
 
 namespace {
-// Big textured triangles are cut along a fixed screen grid. A shared edge is cut at the same grid
+// Big textured triangles are cut along a fixed screen grid (cells of 384 px: 768 already
+// overflows with a full-screen texture, 512 just holds). A shared edge is cut at the same grid
 // lines from both sides, so neighbouring pieces meet at the same points and leave no cracks.
-constexpr float kCell = 192.f;
+constexpr float kCell = 384.f;
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   auto mix = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (static_cast<float>(y) - x) * t)); };
