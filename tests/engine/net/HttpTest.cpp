@@ -105,7 +105,7 @@ TEST_F(HttpTest, RefusedConnectionIsAnError) {
 
 TEST_F(HttpTest, SlowServerTimesOut) {
   const auto start = Clock::now();
-  const auto r = Fetch(Url("/slow"), 0.3, std::chrono::seconds(4));
+  const auto r = Fetch(Url("/slow"), 0.1, std::chrono::seconds(4));
   ASSERT_TRUE(r) << "no answer before the deadline";
   EXPECT_TRUE(r->error);
   EXPECT_EQ(r->status, 0);
