@@ -1,5 +1,7 @@
 #include "Prefabs/WindowTemplates.h"
 
+#include "Scenes/ScreenParts.h"
+
 #include <array>
 
 #include "Scripts/Shell/AndroidDialog.h"
@@ -40,22 +42,9 @@ const Color kShade(0.12f, 0.06f, 0.1f, 0.6f);
 const Vector2 kFrameSize{900, 1100};
 const float kRibbonY = 475;  // the frame's title ribbon, from the frame's centre
 
-RectTransform* Rect(GameObject* g) { return dynamic_cast<RectTransform*>(g->transform()); }
-
-void Stretch(GameObject* g) {
-  auto* rt = Rect(g);
-  rt->SetAnchorMin({0, 0});
-  rt->SetAnchorMax({1, 1});
-  rt->SetSizeDelta({0, 0});
-  rt->SetAnchoredPosition({0, 0});
-}
-
-GameObject* Place(GameObject* g, Vector2 center, Vector2 size) {
-  auto* rt = Rect(g);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(center);
-  return g;
-}
+using ScreenParts::Place;
+using ScreenParts::Rect;
+using ScreenParts::Stretch;
 
 // A template root with a rectangle over the whole parent and a shade that keeps touches off
 // what lies beneath.

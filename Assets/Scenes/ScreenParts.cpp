@@ -14,7 +14,7 @@
 using namespace engine;
 
 namespace ScreenParts {
-namespace {
+
 RectTransform* Rect(GameObject* g) { return dynamic_cast<RectTransform*>(g->transform()); }
 
 void Stretch(GameObject* g) {
@@ -25,12 +25,12 @@ void Stretch(GameObject* g) {
   rt->SetAnchoredPosition({0, 0});
 }
 
-void Place(GameObject* g, Vector2 center, Vector2 size) {
+GameObject* Place(GameObject* g, Vector2 center, Vector2 size) {
   auto* rt = Rect(g);
   rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(center);
+  return g;
 }
-}  // namespace
 
 GameObject* CreateScreenRoot(int sortingOrder) {
   GameObject* root = ui::CreateUIObject("Canvas");

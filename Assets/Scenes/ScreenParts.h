@@ -8,9 +8,17 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 }
 
 namespace ScreenParts {
+
+// The object's rectangle transform (UI objects have one).
+engine::RectTransform* Rect(engine::GameObject* g);
+// Anchors the object to fill its parent.
+void Stretch(engine::GameObject* g);
+// Sizes the object and centres it at a point (reference units from the parent's anchor).
+engine::GameObject* Place(engine::GameObject* g, engine::Vector2 center, engine::Vector2 size);
 
 // The scene root "Canvas" (a canvas of the given sorting order); returns its first child, the
 // screen's content, stretched over the whole screen.
