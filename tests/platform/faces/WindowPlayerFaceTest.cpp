@@ -265,6 +265,14 @@ TEST(WindowFaceScreenshot, FullScreenAdAndBannersReadClearly) {
   const auto yellow = shot->GetPixel(static_cast<int>(strip[0].x) + 4, 4);
   EXPECT_GT(yellow.r, 0.9f);
   EXPECT_LT(yellow.b, 0.7f);
+
+  face->ShowConsentForm([](platform::FormAnswer) {});
+  world.Step(2);
+  ASSERT_NE(face->ConsentForm(), nullptr);
+  shot = engine::ui::LastFramePixels();
+  ASSERT_TRUE(shot->SavePNG(folder + "/consent-form.png"));
+  // The form covers the middle of the screen, over the banners.
+  EXPECT_FALSE(shot->GetPixel(270, 480).Approximately(yellow, 0.05f));
 }
 
 }  // namespace
