@@ -43,10 +43,10 @@ GameObject* AddCharacter(GameObject* parent, Vector2 neck) {
     GameObject* p = AddPicture(character, name, atlas ? atlas->GetSprite(name) : nullptr, {0, 0}, size);
     dynamic_cast<RectTransform*>(p->transform())->SetPivot({0.5f, pivotY});
   };
-  part("body", {768, 768}, 0.8125f);
-  part("head", {768, 832}, 0.0625f);
-  part("face_idle", {768, 832}, 0.0625f);
-  part("eyes_open", {768, 832}, 0.0625f);
+  part("body", {576, 576}, 0.8125f);
+  part("head", {576, 624}, 0.0625f);
+  part("face_idle", {576, 624}, 0.0625f);
+  part("eyes_open", {576, 624}, 0.0625f);
   return character;
 }
 }  // namespace
@@ -90,7 +90,7 @@ void BuildSelect() {
 void BuildSalon() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Salon");
-  GameObject* character = AddCharacter(content, {0, 150});
+  GameObject* character = AddCharacter(content, {0, 60});
   AddMoveButton(content, "HomeButton", "UI/Buttons/home", {-380, 820}, kRound, "", false, 1, 0.5f,
                 ScreenTransition::Slide);
   AddMoveButton(content, "PhotoButton", "UI/Buttons/pill_green", {0, -780}, kPill, "photo", true, 1, 0,
