@@ -18,11 +18,7 @@ struct State {
   int nextId = 1;
   std::vector<Item> items;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetClock{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 }  // namespace
 
 double ScriptClock::Now() { return S().now; }

@@ -17,4 +17,13 @@ struct StaticReset {
   explicit StaticReset(std::function<void()> reset);
 };
 
+// Process-wide state of one kind: made on first use and put back to its defaults by the reset.
+//   State& S() { return engine::ResettableState<State>(); }
+template <class T>
+T& ResettableState() {
+  static T state;
+  static StaticReset reset{[] { state = T{}; }};
+  return state;
+}
+
 }  // namespace engine

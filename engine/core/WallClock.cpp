@@ -17,11 +17,7 @@ struct State {
   int64_t startRealNs = 0;
   int64_t jumpNs = 0;
 };
-State& S() {
-  static State s;
-  return s;
-}
-StaticReset resetWallClock{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 
 int64_t RealNs() {
   if (EngineCore* core = EngineCore::Current()) return core->realNs;

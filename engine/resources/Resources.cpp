@@ -89,11 +89,7 @@ struct State {
   std::set<std::pair<std::string, std::string>> requestKeys;
   std::set<std::string> missedKeys;  // paths that missed after a rebuild of the index
 };
-State& S() {
-  static State s;
-  return s;
-}
-StaticReset resetResources{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 
 void BuildIndex() {
   State& s = S();

@@ -20,11 +20,7 @@ struct State {
   int nextToken = 1;
   int serial = 1;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetScript{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 
 double Num(const nlohmann::json& j, const char* key, double fallback, const std::string& where) {
   auto it = j.find(key);

@@ -21,11 +21,7 @@ struct State {
   int height = 1920;
   double density = 3.0;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetMobileAds{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 }  // namespace
 
 void MobileAds::Initialize(std::function<void(std::shared_ptr<InitializationStatus>)> onComplete) {

@@ -21,11 +21,7 @@ struct State {
   std::vector<std::string> activities;
   std::vector<ShownDialog> dialogs;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetScript{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 }  // namespace
 
 std::string BridgeCall::ToString() const {

@@ -42,11 +42,7 @@ struct State {
   // manager class → placement → instance
   std::map<std::string, std::map<std::string, std::shared_ptr<JavaInstance>>> instances;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetPlugin{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 
 Placement& Of(JavaInstance& instance) { return std::any_cast<Placement&>(instance.data); }
 

@@ -9,11 +9,7 @@ struct State {
   std::optional<std::optional<std::string>> failure;
   std::vector<AdRevenueRecord> reports;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetAttribution{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 }  // namespace
 
 void AttributionScript::SetFailure(std::optional<std::string> reason) {

@@ -14,11 +14,7 @@ struct State {
   std::vector<std::string> calls;
   std::vector<UpdateRecord> records;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetScript{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 }  // namespace
 
 void ConsentScript::QueueUpdate(UpdateAnswer answer) { S().updates.push_back(std::move(answer)); }

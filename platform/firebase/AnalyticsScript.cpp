@@ -21,11 +21,7 @@ struct State {
   int deliveryTimer = 0;  // a script-clock wait for the profile's network to come back
   bool writeFailed = false;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetAnalytics{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 
 double WallSeconds() {
   using namespace std::chrono;

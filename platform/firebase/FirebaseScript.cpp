@@ -18,11 +18,7 @@ struct State {
   int checks = 0;
   std::optional<bool> online;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetScript{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 
 void Finish(TaskCompletionSource<DependencyStatus>& source, const DependencyAnswer& a) {
   switch (a.kind) {

@@ -17,11 +17,7 @@ struct State {
   int requests = 0;
   std::vector<SaveRecord> saves;
 };
-State& S() {
-  static State s;
-  return s;
-}
-engine::StaticReset resetGallery{[] { S() = State{}; }};
+State& S() { return engine::ResettableState<State>(); }
 
 Permission ProfilePermission(const char* key, Permission fallback) {
   const auto& section = DeviceProfile::Section("gallery");
