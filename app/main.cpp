@@ -62,7 +62,8 @@ bool PumpWindowEvents() {
           engine::Input::QueuePointer(engine::PointerSample::Kind::Move, {float(e.motion.x), h - float(e.motion.y)});
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine::Input::QueueKey(engine::KeyCode::Escape);
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+          engine::Input::QueueKey(engine::KeyCode::Escape);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Application::SetPaused(true);
@@ -104,16 +105,14 @@ int main(int argc, char** argv) {
   cli.add_option("--screen", screen, "Screen size WxH in pixels");
   cli.add_option("--safe-area", safeArea, "Safe area X,Y,W,H in pixels (origin bottom-left)");
   cli.add_option("--screenshot", screenshot, "Save the last frame as PNG");
-  cli.add_option("--screenshot-every", screenshotEvery, "Save a frame every N frames")->needs(
-      cli.add_option("--screenshot-dir", screenshotDir, "Folder for --screenshot-every"));
+  cli.add_option("--screenshot-every", screenshotEvery, "Save a frame every N frames")
+      ->needs(cli.add_option("--screenshot-dir", screenshotDir, "Folder for --screenshot-every"));
   cli.add_option("--script", script, "Input script file");
   cli.add_option("--monkey", monkey, "N seeded random taps and drags");
   cli.add_option("--device", device, "Device profile (JSON) for the stand-ins");
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
-  }
+  } catch (const CLI::ParseError& e) { return cli.exit(e); }
 
   int width = 1080, height = 1920;
   if (!ParseSize(screen, width, height)) {
@@ -159,7 +158,8 @@ int main(int argc, char** argv) {
 
     InputScript input;
     if (!script.empty() && !input.Load(script)) exitCode = 2;
-    if (monkey > 0) input.AddMonkey(monkey, static_cast<uint32_t>(seed), width, height, 60, frames > 0 ? frames - 30 : 3600);
+    if (monkey > 0)
+      input.AddMonkey(monkey, static_cast<uint32_t>(seed), width, height, 60, frames > 0 ? frames - 30 : 3600);
 
     core.LoadFirstScene();
     auto frameStart = std::chrono::steady_clock::now();
@@ -175,8 +175,10 @@ int main(int argc, char** argv) {
         int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
         frameStart += std::chrono::nanoseconds(1'000'000'000 / fps);
         auto now = std::chrono::steady_clock::now();
-        if (frameStart > now) std::this_thread::sleep_for(frameStart - now);
-        else frameStart = now;
+        if (frameStart > now)
+          std::this_thread::sleep_for(frameStart - now);
+        else
+          frameStart = now;
       }
     }
     if (!screenshot.empty() && !SaveFrame(screenshot)) exitCode = exitCode ? exitCode : 1;

@@ -22,8 +22,10 @@ void LogEvent(benchmark::State& state, bool toFile) {
   if (toFile) platform::StandIns::SetDataFolder(dir.string());
   int n = 0;
   for (auto _ : state) {
-    FirebaseAnalytics::LogEvent("level_ended", {{"ad_total_count", "2"}, {"play_seconds_gross", "00:01:05"},
-                                                {"play_seconds_net", "00:00:50"}, {"level_id", "salon"}});
+    FirebaseAnalytics::LogEvent("level_ended", {{"ad_total_count", "2"},
+                                                {"play_seconds_gross", "00:01:05"},
+                                                {"play_seconds_net", "00:00:50"},
+                                                {"level_id", "salon"}});
     // Keep the in-memory record from growing without bound across iterations.
     if (++n == 4096) {
       state.PauseTiming();

@@ -37,8 +37,8 @@ void FrameOfEmptyUpdates(benchmark::State& state) {
   });
   world.Step();
   for (auto _ : state) world.Step();
-  state.counters["ns_per_behaviour"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameOfEmptyUpdates)->Arg(10000);
 
@@ -50,8 +50,8 @@ void FrameOfWaitingRoutines(benchmark::State& state) {
   for (int i = 0; i < n; ++i) host->StartRoutine(host->Loop());
   world.Step();
   for (auto _ : state) world.Step();
-  state.counters["ns_per_routine"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_routine"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameOfWaitingRoutines)->Arg(10000);
 

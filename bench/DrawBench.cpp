@@ -47,21 +47,18 @@ struct Scene {
       }
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> px(0, 1080), py(0, 1920), size(40, 160), angle(0, 360), ch(0.3f, 1);
-    const FillSettings fills[] = {{FillMethod::Horizontal, 0, 0.5f},
-                                  {FillMethod::Vertical, 1, 0.5f},
-                                  {FillMethod::Radial360, 2, 0.5f, true}};
+    const FillSettings fills[] = {
+        {FillMethod::Horizontal, 0, 0.5f}, {FillMethod::Vertical, 1, 0.5f}, {FillMethod::Radial360, 2, 0.5f, true}};
     for (int i = 0; i < 500; ++i)
-      sprites.push_back({{px(rng), py(rng)}, {size(rng), size(rng)}, angle(rng), {ch(rng), ch(rng), ch(rng), 0.9f},
-                         fills[i % 3]});
+      sprites.push_back(
+          {{px(rng), py(rng)}, {size(rng), size(rng)}, angle(rng), {ch(rng), ch(rng), ch(rng), 0.9f}, fills[i % 3]});
     for (int i = 0; i < 50; ++i) labels.push_back({"Level " + std::to_string(i + 1), {px(rng) * 0.7f, py(rng)}});
     for (const Label& l : labels) text.RenderText(l.text, 48, Color::White());  // warm the cache
   }
 
   static QuadGeometry::Corners Corners(const Sprite& s) {
     const float a = s.degrees * 3.14159265f / 180.0f, c = std::cos(a), sn = std::sin(a);
-    auto at = [&](float x, float y) {
-      return Vector2{s.center.x + x * c - y * sn, s.center.y + x * sn + y * c};
-    };
+    auto at = [&](float x, float y) { return Vector2{s.center.x + x * c - y * sn, s.center.y + x * sn + y * c}; };
     const Vector2 h = s.size * 0.5f;
     return {at(-h.x, -h.y), at(-h.x, h.y), at(h.x, h.y), at(h.x, -h.y)};
   }
@@ -125,8 +122,9 @@ void PlainSdl(benchmark::State& state) {
     auto tex = s.text.RenderText(l.text, 48, Color::White());
     keep.push_back(tex);
     Mesh m;
-    QuadGeometry::AppendQuad(m, QuadGeometry::AxisAligned({l.position.x, l.position.y, static_cast<float>(tex->width()),
-                                                           static_cast<float>(tex->height())}),
+    QuadGeometry::AppendQuad(m,
+                             QuadGeometry::AxisAligned({l.position.x, l.position.y, static_cast<float>(tex->width()),
+                                                        static_cast<float>(tex->height())}),
                              {0, 0, 1, 1}, Color(0.2f, 0.1f, 0.5f, 1));
     add(s.device->NativeTexture(*tex), m);
   }
@@ -158,7 +156,8 @@ void GeometryAndTextLookupOnly(benchmark::State& state) {
   Mesh mesh;
   for (auto _ : state) {
     mesh.Clear();
-    for (const Sprite& sp : s.sprites) QuadGeometry::AppendFilled(mesh, Scene::Corners(sp), {0, 0, 1, 1}, sp.tint, sp.fill);
+    for (const Sprite& sp : s.sprites)
+      QuadGeometry::AppendFilled(mesh, Scene::Corners(sp), {0, 0, 1, 1}, sp.tint, sp.fill);
     for (const Label& l : s.labels) benchmark::DoNotOptimize(s.text.RenderText(l.text, 48, Color::White()));
     benchmark::DoNotOptimize(mesh.vertices.data());
   }

@@ -20,8 +20,8 @@ void LogEvent(benchmark::State& state, bool online) {
   FirebaseManager* fm = FirebaseManager::Instance();
   world.Step();  // the start-up check answers
   SetReachable(online);
-  const FirebaseManager::Parameters params{{"scene_id", "#2"}, {"load_seconds", "00:00:01"},
-                                           {"activation_delay", "00:00:00"}, {"mode", "Single"}};
+  const FirebaseManager::Parameters params{
+      {"scene_id", "#2"}, {"load_seconds", "00:00:01"}, {"activation_delay", "00:00:00"}, {"mode", "Single"}};
   int n = 0;
   for (auto _ : state) {
     fm->LogEvent("scene_load", params);

@@ -18,7 +18,9 @@ constexpr int kMoveObjects = 5000;
 // Long enough that no tween completes while measured: only progress steps are timed.
 constexpr float kMoveSeconds = 3600.f;
 
-engine::Vector3 TargetOf(int i) { return engine::Vector3(static_cast<float>(i % 100), static_cast<float>(i / 100), 0.f); }
+engine::Vector3 TargetOf(int i) {
+  return engine::Vector3(static_cast<float>(i % 100), static_cast<float>(i / 100), 0.f);
+}
 
 using MoveTween = tweeny::tween<float, float, float>;
 
@@ -93,14 +95,14 @@ void FrameOfRunningTweens(benchmark::State& state) {
   world.StartWithScene("Bench", [n] {
     for (int i = 0; i < n; ++i) {
       auto* go = engine::GameObject::Create("t");
-      Lerpix::MoveTo(go, Lerpix::Hash("x", 10.f, "time", 0.5f, "easetype", Lerpix::EaseType::easeInOutSine,
-                                      "looptype", Lerpix::LoopType::pingPong));
+      Lerpix::MoveTo(go, Lerpix::Hash("x", 10.f, "time", 0.5f, "easetype", Lerpix::EaseType::easeInOutSine, "looptype",
+                                      Lerpix::LoopType::pingPong));
     }
   });
   world.Step(2);
   for (auto _ : state) world.Step();
-  state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                                  benchmark::Counter::kInvert);
+  state.counters["ns_per_tween"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameOfRunningTweens)->Arg(500);
 
@@ -119,8 +121,8 @@ void FrameOfReplacingLaunches(benchmark::State& state) {
     for (auto* go : objects) Lerpix::MoveTo(go, Lerpix::Hash("x", x, "time", 1.f));
     world.Step();
   }
-  state.counters["ns_per_launch"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                                   benchmark::Counter::kInvert);
+  state.counters["ns_per_launch"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameOfReplacingLaunches)->Arg(100);
 

@@ -24,11 +24,11 @@ void TriggerStep(benchmark::State& state) {
   std::uniform_real_distribution<float> pos(0.0f, 1080.0f), size(20.0f, 120.0f), angle(0.0f, 360.0f);
   engine::TriggerWorld world;
   for (int id = 1; id <= count; ++id) {
-    engine::Shape2D shape = id % 3 == 0 ? engine::Shape2D::Circle({}, size(rng) / 2)
-                                        : engine::Shape2D::Box({}, {size(rng), size(rng)});
-    world.Add(static_cast<engine::ColliderId>(id),
-              {shape, {{pos(rng), pos(rng) * 1.7f}, angle(rng), {1, 1}}, id % 4 == 0, true,
-               static_cast<std::uint64_t>(id)});
+    engine::Shape2D shape =
+        id % 3 == 0 ? engine::Shape2D::Circle({}, size(rng) / 2) : engine::Shape2D::Box({}, {size(rng), size(rng)});
+    world.Add(
+        static_cast<engine::ColliderId>(id),
+        {shape, {{pos(rng), pos(rng) * 1.7f}, angle(rng), {1, 1}}, id % 4 == 0, true, static_cast<std::uint64_t>(id)});
   }
   size_t events = 0;
   for (auto _ : state) {
@@ -48,8 +48,8 @@ constexpr int kPathSteps = 240;
 
 struct Motion {
   std::vector<bool> circle, trigger;
-  std::vector<float> size;                // box side or circle diameter
-  std::vector<engine::Vector2> path;      // kPathSteps poses per collider
+  std::vector<float> size;            // box side or circle diameter
+  std::vector<engine::Vector2> path;  // kPathSteps poses per collider
   std::vector<float> angle;
 
   Motion() {
@@ -88,8 +88,8 @@ void TriggerStepMoving40Bare(benchmark::State& state) {
   const Motion& m = Moves();
   engine::TriggerWorld world;
   for (int c = 0; c < kMovers; ++c) {
-    const engine::Shape2D shape = m.circle[c] ? engine::Shape2D::Circle({}, m.size[c] / 2)
-                                              : engine::Shape2D::Box({}, {m.size[c], m.size[c]});
+    const engine::Shape2D shape =
+        m.circle[c] ? engine::Shape2D::Circle({}, m.size[c] / 2) : engine::Shape2D::Box({}, {m.size[c], m.size[c]});
     const engine::Vector2 p = m.At(c, 0);
     world.Add(static_cast<engine::ColliderId>(c + 1),
               {shape, {{p.x, p.y}, m.AngleAt(c, 0), {1, 1}}, m.trigger[c], true, static_cast<std::uint64_t>(c + 1)});
@@ -192,7 +192,8 @@ BENCHMARK(FrameMoving40Components)->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<engine::AudioClip> Tone(int channels) {
   std::vector<float> pcm(44100 * static_cast<size_t>(channels));
-  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = std::sin(static_cast<float>(i / static_cast<size_t>(channels)) * 0.05f);
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = std::sin(static_cast<float>(i / static_cast<size_t>(channels)) * 0.05f);
   return engine::AudioClip::Create("tone", channels, pcm);
 }
 

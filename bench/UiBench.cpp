@@ -200,7 +200,6 @@ void UiOverSdlRatio(benchmark::State& state) {
 }
 BENCHMARK(UiOverSdlRatio)->Unit(benchmark::kMillisecond);
 
-
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -83,9 +83,13 @@ void HeadlessPlayerFace::ShowDialog(const std::string& title, const std::string&
   const auto& section = DeviceProfile::Section("android");
   auto text = Text(section, "dialogAnswer", "negative");
   int which = 0;
-  if (text == "positive") which = -1;
-  else if (text == "negative") which = -2;
-  else if (text != "none") engine::Log::Warningf("Device profile android.dialogAnswer \"{}\" is not positive, negative or none; leaving the dialog open", text);
+  if (text == "positive")
+    which = -1;
+  else if (text == "negative")
+    which = -2;
+  else if (text != "none")
+    engine::Log::Warningf(
+        "Device profile android.dialogAnswer \"{}\" is not positive, negative or none; leaving the dialog open", text);
   if (which == 0) return;
   double after = Number(section, "dialogAfterSeconds", 0.0);
   auto fn = pendingDialog;

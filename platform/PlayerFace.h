@@ -35,8 +35,8 @@ class PlayerFace {
   virtual void ShowConsentForm(std::function<void(FormAnswer)> onAnswer) = 0;
   // A system alert; buttons are the positive then the negative label (empty: no such button);
   // onButton gets the Android button code (-1 positive, -2 negative).
-  virtual void ShowDialog(const std::string& title, const std::string& message,
-                          const std::vector<std::string>& buttons, std::function<void(int)> onButton) = 0;
+  virtual void ShowDialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                          std::function<void(int)> onButton) = 0;
   virtual void ShowNotice(const std::string& text) = 0;
   // The store's review card; the store never tells the app what the player did with it, so it
   // answers nothing. By default only a notice.

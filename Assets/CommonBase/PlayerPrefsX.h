@@ -9,7 +9,16 @@
 
 class PlayerPrefsX {
  public:
-  enum class ArrayType : uint8_t { Float = 0, Int32 = 1, Bool = 2, String = 3, Vector2 = 4, Vector3 = 5, Quaternion = 6, Color = 7 };
+  enum class ArrayType : uint8_t {
+    Float = 0,
+    Int32 = 1,
+    Bool = 2,
+    String = 3,
+    Vector2 = 4,
+    Vector3 = 5,
+    Quaternion = 6,
+    Color = 7
+  };
 
   // False (with an error line, nothing stored) when an entry is absent or 256 units or longer.
   static bool SetStringArray(const std::string& key, const std::vector<std::optional<std::string>>& value);

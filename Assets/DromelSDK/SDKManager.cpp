@@ -19,7 +19,8 @@ const std::function<void(AdUnitConfig::AdType)>& LoadedHandler() {
 const std::function<void(AdUnitConfig::AdType, const platform::ads::AdError&)>& FailedHandler() {
   static const std::function<void(AdUnitConfig::AdType, const platform::ads::AdError&)> handler =
       [](AdUnitConfig::AdType type, const platform::ads::AdError& error) {
-        engine::Log::Error(fmt::format("OnAdFailedToLoad:{}, error:{}", AdUnitConfig::AdTypeName(type), error.GetMessage()));
+        engine::Log::Error(
+            fmt::format("OnAdFailedToLoad:{}, error:{}", AdUnitConfig::AdTypeName(type), error.GetMessage()));
       };
   return handler;
 }

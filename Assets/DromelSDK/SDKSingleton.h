@@ -89,7 +89,8 @@ T* SDKSingleton<T>::Instance() {
       }
     } else {
       engine::KeepAcrossScenes(found.front());
-      if (debugThis) engine::Log::Info("[Singleton] Using instance already created: " + found.front()->gameObject()->name);
+      if (debugThis)
+        engine::Log::Info("[Singleton] Using instance already created: " + found.front()->gameObject()->name);
     }
   }
   return _instance.get();

@@ -22,7 +22,9 @@ const char* ModeName(engine::LoadSceneMode mode) {
 }
 }  // namespace
 
-void InstallSceneLoadInterception() { engine::SceneManager::AddBeforeFirstSceneLoadHook(&SceneManagerInterceptor::Install); }
+void InstallSceneLoadInterception() {
+  engine::SceneManager::AddBeforeFirstSceneLoadHook(&SceneManagerInterceptor::Install);
+}
 
 void SceneManagerInterceptor::Install() {
   engine::SceneManager::SetLoadEntryPoint(std::make_shared<SceneManagerInterceptor>());
@@ -33,10 +35,9 @@ std::string SceneManagerInterceptor::SceneId(const std::string& sceneName, int s
   return sceneName.empty() ? fmt::format("#{}", sceneBuildIndex) : sceneName;
 }
 
-engine::AsyncOperationPtr SceneManagerInterceptor::LoadSceneAsyncNameIndexInternal(const std::string& sceneName,
-                                                                                   int sceneBuildIndex,
-                                                                                   engine::LoadSceneParameters parameters,
-                                                                                   bool mustCompleteNextFrame) {
+engine::AsyncOperationPtr SceneManagerInterceptor::LoadSceneAsyncNameIndexInternal(
+    const std::string& sceneName, int sceneBuildIndex, engine::LoadSceneParameters parameters,
+    bool mustCompleteNextFrame) {
   std::string sceneId = SceneId(sceneName, sceneBuildIndex);
   double t0 = engine::Time::realtimeSinceStartup();
   // The running session is dropped without a result, even when the engine refuses the load.
@@ -83,9 +84,9 @@ engine::Routine SceneLoadWatchdog::TrackRoutine(engine::AsyncOperationPtr operat
     activationDelay = static_cast<float>(now - reachedAt);
     if (activationDelay < 0.f) activationDelay = 0.f;
   }
-  engine::Log::Info(fmt::format("[SceneLoad] '{}' loaded in {:.1f} ms ({:.3f} s). ", sceneId, loadSeconds * 1000.0,
-                                loadSeconds) +
-                    fmt::format("activationDelay={:.3f} s, mode={}", activationDelay, ModeName(mode)));
+  engine::Log::Info(
+      fmt::format("[SceneLoad] '{}' loaded in {:.1f} ms ({:.3f} s). ", sceneId, loadSeconds * 1000.0, loadSeconds) +
+      fmt::format("activationDelay={:.3f} s, mode={}", activationDelay, ModeName(mode)));
   if (mode == engine::LoadSceneMode::Single || SceneManagerInterceptor::AutoStartOnAdditive) {
     if (LevelSessionTracker* tracker = LevelSessionTracker::Instance()) tracker->StartLevel();
   }

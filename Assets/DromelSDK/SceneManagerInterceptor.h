@@ -29,8 +29,8 @@ class SceneLoadWatchdog : public engine::Behaviour {
 
  public:
   static SceneLoadWatchdog* Ensure();
-  static void Track(const engine::AsyncOperationPtr& operation, const std::string& sceneId,
-                    engine::LoadSceneMode mode, double startTime);
+  static void Track(const engine::AsyncOperationPtr& operation, const std::string& sceneId, engine::LoadSceneMode mode,
+                    double startTime);
   static SceneLoadWatchdog* InstanceIfAlive() { return _instance.get(); }
 
   engine::Routine TrackRoutine(engine::AsyncOperationPtr operation, std::string sceneId, engine::LoadSceneMode mode,

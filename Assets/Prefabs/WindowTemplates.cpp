@@ -56,8 +56,8 @@ GameObject* ShadedRoot(const std::string& name) {
   return root;
 }
 
-Image* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center,
-                  Vector2 size, bool sliced) {
+Image* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size,
+                  bool sliced) {
   GameObject* go = Place(ui::CreateUIObject(name, parent->transform()), center, size);
   auto* image = go->AddComponent<Image>();
   image->sprite = Resources::Load<Sprite>(sprite);

@@ -8,10 +8,8 @@ namespace GameBuild {
 
 std::vector<engine::SceneBuildEntry> BuildList() {
   return {
-      engine::SceneBuildEntry{"Loading", Screens::BuildLoading},
-      engine::SceneBuildEntry{"Home", Screens::BuildHome},
-      engine::SceneBuildEntry{"Select", Screens::BuildSelect},
-      engine::SceneBuildEntry{"Salon", Screens::BuildSalon},
+      engine::SceneBuildEntry{"Loading", Screens::BuildLoading}, engine::SceneBuildEntry{"Home", Screens::BuildHome},
+      engine::SceneBuildEntry{"Select", Screens::BuildSelect},   engine::SceneBuildEntry{"Salon", Screens::BuildSalon},
       engine::SceneBuildEntry{"Photo", Screens::BuildPhoto},
   };
 }

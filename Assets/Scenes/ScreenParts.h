@@ -9,7 +9,7 @@
 namespace engine {
 class Button;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace ScreenParts {
 

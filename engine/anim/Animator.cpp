@@ -41,8 +41,9 @@ void Animator::SetFrameApplier(FrameApplier applier) { R().applier = std::move(a
 void Animator::Awake() {
   auto& list = R().animators;
   if (std::find(list.begin(), list.end(), this) != list.end()) return;
-  auto at = std::upper_bound(list.begin(), list.end(), this,
-                             [](const Animator* a, const Animator* b) { return a->CreationOrder() < b->CreationOrder(); });
+  auto at = std::upper_bound(list.begin(), list.end(), this, [](const Animator* a, const Animator* b) {
+    return a->CreationOrder() < b->CreationOrder();
+  });
   list.insert(at, this);
 }
 
@@ -79,7 +80,8 @@ int Animator::ParameterIndex(const std::string& name, AnimatorController::Parame
   }
   int p = controllerValue->FindParameter(name);
   if (p < 0 || controllerValue->Parameters()[static_cast<size_t>(p)].type != type) {
-    Log::Warningf("Animator.{} on '{}': parameter '{}' does not exist", what, gameObject() ? gameObject()->name : "", name);
+    Log::Warningf("Animator.{} on '{}': parameter '{}' does not exist", what, gameObject() ? gameObject()->name : "",
+                  name);
     return -1;
   }
   return p;

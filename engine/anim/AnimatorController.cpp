@@ -56,7 +56,8 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
   return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& text, const std::string& name) {
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& text,
+                                                                       const std::string& name) {
   auto c = std::shared_ptr<AnimatorController>(new AnimatorController());
   c->controllerName = name;
   try {
@@ -70,9 +71,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
         Parameter param;
         param.name = Text(Field(p, "name", where), where + ".name");
         const std::string type = Text(Field(p, "type", where), where + ".type");
-        if (type == "trigger") param.type = ParameterType::Trigger;
-        else if (type == "bool") param.type = ParameterType::Bool;
-        else throw Bad(where + ".type: expected \"trigger\" or \"bool\", got \"" + type + "\"");
+        if (type == "trigger")
+          param.type = ParameterType::Trigger;
+        else if (type == "bool")
+          param.type = ParameterType::Bool;
+        else
+          throw Bad(where + ".type: expected \"trigger\" or \"bool\", got \"" + type + "\"");
         if (auto d = p.find("default"); d != p.end()) param.defaultValue = Flag(*d, where + ".default");
         if (c->FindParameter(param.name) >= 0) throw Bad(where + ": a second parameter \"" + param.name + "\"");
         c->parameters.push_back(std::move(param));
@@ -86,7 +90,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
       State st;
       st.name = Text(Field(s, "name", where), where + ".name");
       if (c->FindState(st.name) >= 0) throw Bad(where + ": a second state \"" + st.name + "\"");
-      if (auto f = s.find("frameRate"); f != s.end()) st.frameRate = static_cast<float>(Number(*f, where + ".frameRate"));
+      if (auto f = s.find("frameRate"); f != s.end())
+        st.frameRate = static_cast<float>(Number(*f, where + ".frameRate"));
       if (!(st.frameRate > 0)) throw Bad(where + ".frameRate: must be above 0");
       if (auto l = s.find("loop"); l != s.end()) st.loop = Flag(*l, where + ".loop");
       if (auto fr = s.find("frames"); fr != s.end()) {
@@ -155,7 +160,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
           if (s < 0) throw Bad(where + "." + key + ": no state \"" + n + "\"");
           return s;
         };
-        if (auto f = t.find("from"); f != t.end() && !(f->is_string() && f->get<std::string>() == "*")) tr.from = stateIndex("from");
+        if (auto f = t.find("from"); f != t.end() && !(f->is_string() && f->get<std::string>() == "*"))
+          tr.from = stateIndex("from");
         tr.to = stateIndex("to");
         auto parameterIndex = [&](const char* key, ParameterType type) {
           const std::string n = Text(t[key], where + "." + key);
@@ -169,7 +175,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
           tr.boolParameter = parameterIndex("bool", ParameterType::Bool);
           if (auto v = t.find("value"); v != t.end()) tr.boolValue = Flag(*v, where + ".value");
         }
-        if (auto e = t.find("exitTime"); e != t.end()) tr.exitTime = static_cast<float>(Number(*e, where + ".exitTime"));
+        if (auto e = t.find("exitTime"); e != t.end())
+          tr.exitTime = static_cast<float>(Number(*e, where + ".exitTime"));
         if (auto s = t.find("toSelf"); s != t.end()) tr.toSelf = Flag(*s, where + ".toSelf");
         if (tr.trigger < 0 && tr.boolParameter < 0 && !tr.exitTime)
           throw Bad(where + ": needs a trigger, a bool or an exit time");

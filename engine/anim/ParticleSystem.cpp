@@ -26,9 +26,20 @@ constexpr float kGravity = 9.81f;
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Behaviour(o), duration(o.duration), loop(o.loop), playOnAwake(o.playOnAwake), startLifetime(o.startLifetime),
-      startSpeed(o.startSpeed), startSize(o.startSize), startColor(o.startColor), gravityModifier(o.gravityModifier),
-      rateOverTime(o.rateOverTime), bursts(o.bursts), shape(o.shape), maxParticles(o.maxParticles), copied(true) {}
+    : Behaviour(o),
+      duration(o.duration),
+      loop(o.loop),
+      playOnAwake(o.playOnAwake),
+      startLifetime(o.startLifetime),
+      startSpeed(o.startSpeed),
+      startSize(o.startSize),
+      startColor(o.startColor),
+      gravityModifier(o.gravityModifier),
+      rateOverTime(o.rateOverTime),
+      bursts(o.bursts),
+      shape(o.shape),
+      maxParticles(o.maxParticles),
+      copied(true) {}
 
 void ParticleSystem::Install(EngineCore& core) {
   EngineCore* owner = &core;
@@ -120,8 +131,9 @@ void ParticleSystem::Simulate(float dt) {
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
   }
-  particles.erase(std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-                  particles.end());
+  particles.erase(
+      std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      particles.end());
   if (!playing) return;
 
   // Emission over (cycleTime, cycleTime + dt], cycle by cycle.

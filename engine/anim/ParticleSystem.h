@@ -30,7 +30,7 @@ class ParticleSystem : public Behaviour {
     int count = 1;
   };
   struct Shape {
-    float angle = 25.0f;   // degrees either side of the direction
+    float angle = 25.0f;  // degrees either side of the direction
     float radius = 1.0f;
     Vector3 rotation{0, 0, 0};  // degrees; z turns the direction in the plane
   };
@@ -90,7 +90,7 @@ class ParticleSystem : public Behaviour {
   bool playing = false;
   bool playedOnAwake = false;
   float cycleTime = 0.0f;
-  double emitCarry = 0.0;  // fraction of a particle owed by the rate
+  double emitCarry = 0.0;   // fraction of a particle owed by the rate
   bool freshCycle = false;  // bursts at the cycle's start are still due
   bool copied = false;      // made by Instantiate's copy rather than added
 };

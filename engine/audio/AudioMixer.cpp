@@ -36,7 +36,7 @@ struct Reader {
   std::int64_t FirstAtOrPast(double threshold, std::int64_t lo, std::int64_t hi) const {
     if (step <= 0.0) return hi;
     const double estimate = startFrame + (threshold - base) / step;
-    std::int64_t n = estimate >= static_cast<double>(hi) ? hi
+    std::int64_t n = estimate >= static_cast<double>(hi)       ? hi
                      : estimate <= static_cast<double>(lo + 1) ? lo + 1
                                                                : static_cast<std::int64_t>(std::ceil(estimate));
     while (n > lo + 1 && At(static_cast<double>(n - 1)) >= threshold) --n;
@@ -157,9 +157,7 @@ AudioMixer::Voice* AudioMixer::Find(VoiceId voice) {
   return nullptr;
 }
 
-const AudioMixer::Voice* AudioMixer::Find(VoiceId voice) const {
-  return const_cast<AudioMixer*>(this)->Find(voice);
-}
+const AudioMixer::Voice* AudioMixer::Find(VoiceId voice) const { return const_cast<AudioMixer*>(this)->Find(voice); }
 
 bool AudioMixer::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr; }
 

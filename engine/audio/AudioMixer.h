@@ -87,9 +87,9 @@ class AudioMixer {
     float pitch;
     bool loop;
     VoiceGroup group;
-    double basePosition;      // clip frames at the start of the current segment
-    std::int64_t segmentNs;   // mixer clock when the segment began (at Play, or a pitch or time change)
-    std::int64_t endNs;       // mixer clock at which a voice that does not loop ends
+    double basePosition;     // clip frames at the start of the current segment
+    std::int64_t segmentNs;  // mixer clock when the segment began (at Play, or a pitch or time change)
+    std::int64_t endNs;      // mixer clock at which a voice that does not loop ends
   };
   Voice* Find(VoiceId voice);
   const Voice* Find(VoiceId voice) const;

@@ -19,8 +19,13 @@ VoiceGroup NextGroup() {
 AudioSource::AudioSource() : group(NextGroup()) {}
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), playOnAwake(o.playOnAwake), clipValue(o.clipValue), volumeValue(o.volumeValue),
-      pitchValue(o.pitchValue), loopValue(o.loopValue), group(NextGroup()) {}
+    : Behaviour(o),
+      playOnAwake(o.playOnAwake),
+      clipValue(o.clipValue),
+      volumeValue(o.volumeValue),
+      pitchValue(o.pitchValue),
+      loopValue(o.loopValue),
+      group(NextGroup()) {}
 
 AudioSource::~AudioSource() {
   // Sources torn down without hooks (templates, a dying engine) must not leave voices behind.

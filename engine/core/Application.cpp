@@ -32,23 +32,36 @@ AppState& S() {
 StaticReset resetApp{[] { Application::Reset(); }};
 
 const std::pair<const char*, SystemLanguage> kCodes[] = {
-    {"en", SystemLanguage::English},  {"zh", SystemLanguage::ChineseSimplified}, {"ch", SystemLanguage::ChineseSimplified},
-    {"nl", SystemLanguage::Dutch},    {"du", SystemLanguage::Dutch},             {"fr", SystemLanguage::French},
-    {"de", SystemLanguage::German},   {"he", SystemLanguage::Hebrew},            {"iw", SystemLanguage::Hebrew},
-    {"it", SystemLanguage::Italian},  {"ja", SystemLanguage::Japanese},          {"jp", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},   {"pt", SystemLanguage::Portuguese},        {"po", SystemLanguage::Portuguese},
-    {"es", SystemLanguage::Spanish},  {"sv", SystemLanguage::Swedish},           {"ru", SystemLanguage::Russian},
+    {"en", SystemLanguage::English},
+    {"zh", SystemLanguage::ChineseSimplified},
+    {"ch", SystemLanguage::ChineseSimplified},
+    {"nl", SystemLanguage::Dutch},
+    {"du", SystemLanguage::Dutch},
+    {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},
+    {"he", SystemLanguage::Hebrew},
+    {"iw", SystemLanguage::Hebrew},
+    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},
+    {"jp", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},
+    {"pt", SystemLanguage::Portuguese},
+    {"po", SystemLanguage::Portuguese},
+    {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},
+    {"ru", SystemLanguage::Russian},
     {"ar", SystemLanguage::Arabic},
 };
 const std::pair<const char*, SystemLanguage> kNames[] = {
-    {"english", SystemLanguage::English},   {"chinesesimplified", SystemLanguage::ChineseSimplified},
-    {"chinese", SystemLanguage::Chinese},   {"chinesetraditional", SystemLanguage::ChineseTraditional},   {"dutch", SystemLanguage::Dutch},
-    {"french", SystemLanguage::French},     {"german", SystemLanguage::German},
-    {"hebrew", SystemLanguage::Hebrew},     {"italian", SystemLanguage::Italian},
-    {"japanese", SystemLanguage::Japanese}, {"korean", SystemLanguage::Korean},
-    {"portuguese", SystemLanguage::Portuguese}, {"spanish", SystemLanguage::Spanish},
-    {"swedish", SystemLanguage::Swedish},   {"russian", SystemLanguage::Russian},
-    {"arabic", SystemLanguage::Arabic},     {"unknown", SystemLanguage::Unknown},
+    {"english", SystemLanguage::English}, {"chinesesimplified", SystemLanguage::ChineseSimplified},
+    {"chinese", SystemLanguage::Chinese}, {"chinesetraditional", SystemLanguage::ChineseTraditional},
+    {"dutch", SystemLanguage::Dutch},     {"french", SystemLanguage::French},
+    {"german", SystemLanguage::German},   {"hebrew", SystemLanguage::Hebrew},
+    {"italian", SystemLanguage::Italian}, {"japanese", SystemLanguage::Japanese},
+    {"korean", SystemLanguage::Korean},   {"portuguese", SystemLanguage::Portuguese},
+    {"spanish", SystemLanguage::Spanish}, {"swedish", SystemLanguage::Swedish},
+    {"russian", SystemLanguage::Russian}, {"arabic", SystemLanguage::Arabic},
+    {"unknown", SystemLanguage::Unknown},
 };
 }  // namespace
 
@@ -119,7 +132,9 @@ bool Application::OpenURL(const std::string& url) {
   if (!S().urlHandler) return false;
   return S().urlHandler(url);
 }
-void Application::SetOpenURLHandler(std::function<bool(const std::string&)> handler) { S().urlHandler = std::move(handler); }
+void Application::SetOpenURLHandler(std::function<bool(const std::string&)> handler) {
+  S().urlHandler = std::move(handler);
+}
 const std::vector<std::string>& Application::OpenedURLs() { return S().openedUrls; }
 
 void Application::Quit() { S().quitRequested = true; }

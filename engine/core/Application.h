@@ -9,10 +9,29 @@
 namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
+};
 enum class SystemLanguage {
-  English, ChineseSimplified, ChineseTraditional, Chinese, Dutch, French, German, Hebrew, Italian, Japanese, Korean,
-  Portuguese, Spanish, Swedish, Russian, Arabic, Unknown
+  English,
+  ChineseSimplified,
+  ChineseTraditional,
+  Chinese,
+  Dutch,
+  French,
+  German,
+  Hebrew,
+  Italian,
+  Japanese,
+  Korean,
+  Portuguese,
+  Spanish,
+  Swedish,
+  Russian,
+  Arabic,
+  Unknown
 };
 
 class Application {

@@ -28,7 +28,9 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabledFlag && gameObject() && gameObject()->activeInHierarchy(); }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return EngineCore::Get().StartRoutine(this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  return EngineCore::Get().StartRoutine(this, std::move(routine));
+}
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
   if (handle.State() && handle.State()->host == this) EngineCore::Get().StopRoutine(handle.State());
@@ -36,7 +38,9 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 
 void Behaviour::StopAllRoutines() { EngineCore::Get().StopRoutines(this); }
 
-void Behaviour::Invoke(const std::string& method, float delay) { EngineCore::Get().AddInvoke(this, method, delay, -1.f); }
+void Behaviour::Invoke(const std::string& method, float delay) {
+  EngineCore::Get().AddInvoke(this, method, delay, -1.f);
+}
 
 void Behaviour::InvokeRepeating(const std::string& method, float delay, float rate) {
   EngineCore::Get().AddInvoke(this, method, delay, rate);

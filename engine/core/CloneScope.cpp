@@ -8,9 +8,7 @@ thread_local CloneScope* current = nullptr;
 CloneScope::CloneScope() : previous(current) { current = this; }
 CloneScope::~CloneScope() { current = previous; }
 
-void CloneScope::Map(const Object& original) {
-  map[original.Life().get()] = std::make_shared<detail::Life>();
-}
+void CloneScope::Map(const Object& original) { map[original.Life().get()] = std::make_shared<detail::Life>(); }
 
 std::shared_ptr<detail::Life> CloneScope::LifeForCopyOf(const Object& original) {
   if (!current) return nullptr;

@@ -61,9 +61,7 @@ void EngineCore::RunHooks(FramePhase phase) {
   for (auto& fn : fns) {
     try {
       fn();
-    } catch (const std::exception& e) {
-      Log::Errorf("Exception in engine step: {}", e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { Log::Errorf("Exception in engine step: {}", e.what()); } catch (...) {
       Log::Error("Exception in engine step");
     }
   }
@@ -81,15 +79,15 @@ void EngineCore::Tick() {
   } else if (paused) {
     return;  // no frame runs while paused
   }
-  AdvanceClock();                                 // 1
+  AdvanceClock();                                   // 1
   if (paused != pausedApplied) ApplyPauseChange();  // 2 (resume)
-  MainThread::Drain();                            // 3
-  RunSceneLoading();                              // 4
-  RunStartPhase();                                // 5
-  Input::BeginFrame();                            // 6
+  MainThread::Drain();                              // 3
+  RunSceneLoading();                                // 4
+  RunStartPhase();                                  // 5
+  Input::BeginFrame();                              // 6
   RunHooks(FramePhase::Input);
-  RunFixedSteps();     // 7
-  RunUpdate();         // 8
+  RunFixedSteps();         // 7
+  RunUpdate();             // 8
   RunRoutinePhase(false);  // 9
   RunInvokes();
   RunHooks(FramePhase::Animate);  // 10
@@ -126,16 +124,15 @@ void EngineCore::ApplyPauseChange() {
   }
   try {
     Application::applicationStateChanged.Raise(paused);
-  } catch (const std::exception& e) {
-    Log::Errorf("Exception in application state handler: {}", e.what());
-  }
+  } catch (const std::exception& e) { Log::Errorf("Exception in application state handler: {}", e.what()); }
 }
 
 void EngineCore::RunStartPhase() {
   if (pendingStart.empty()) return;
   std::vector<Behaviour*> batch;
   batch.swap(pendingStart);
-  std::sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) { return a->CreationOrder() < b->CreationOrder(); });
+  std::sort(batch.begin(), batch.end(),
+            [](Behaviour* a, Behaviour* b) { return a->CreationOrder() < b->CreationOrder(); });
   std::vector<Behaviour*> keep;
   for (size_t i = 0; i < batch.size(); ++i) {
     Behaviour* b = batch[i];
@@ -226,8 +223,8 @@ GameObject* EngineCore::NewObject(std::string name, Transform* parent, bool isTe
   } else if (!isTemplate) {
     AddRoot(go, PlacementScene());
   }
-  go->activeInHierarchyFlag = go->activeSelfFlag && !IsDormant(go) &&
-                              (!parent || parent->gameObject()->activeInHierarchy());
+  go->activeInHierarchyFlag =
+      go->activeSelfFlag && !IsDormant(go) && (!parent || parent->gameObject()->activeInHierarchy());
   if (parent && !isTemplate && parent->gameObject()->IsDestroying()) go->destroying = true;
   return go;
 }
@@ -330,8 +327,10 @@ void EngineCore::RefreshActive(GameObject* go, bool parentActive) {
   }
   HierarchyChanged();
   go->activeInHierarchyFlag = now;
-  if (now) Awaken(go);
-  else Deactivate(go);
+  if (now)
+    Awaken(go);
+  else
+    Deactivate(go);
   std::vector<Transform*> kids = go->transform()->children;
   for (Transform* child : kids) {
     if (child->parent() != go->transform()) continue;
@@ -408,9 +407,7 @@ void EngineCore::Destroy(Object* target, float delay) {
       return;
     }
     c->destroyRequested = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-      CancelInvoke(b, nullptr);
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) { CancelInvoke(b, nullptr); }
   }
   destroyQueue.push_back(DestroyRequest{Ref<Object>(target), timeNs, false});
 }
@@ -500,8 +497,10 @@ void EngineCore::RunDestruction() {
     std::vector<DestroyRequest> due;
     std::vector<DestroyRequest> later;
     for (auto& r : destroyQueue) {
-      if (!r.delayed || r.dueNs <= timeNs) due.push_back(r);
-      else later.push_back(r);
+      if (!r.delayed || r.dueNs <= timeNs)
+        due.push_back(r);
+      else
+        later.push_back(r);
     }
     destroyQueue.swap(later);
     if (due.empty()) break;
@@ -611,15 +610,18 @@ GameObject* EngineCore::Instantiate(const GameObject* original, Transform* paren
     if (parent) {
       Vector3 ps = parent->lossyScale();
       auto safeDiv = [](float a, float b) { return b == 0.f ? a : a / b; };
-      rt->localScaleValue = Vector3(safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z));
+      rt->localScaleValue =
+          Vector3(safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z));
     }
   }
   rt->OnParentChanged();
   // Creation order: the whole copy, before anything its Awake creates.
   for (GameObject* c : copies)
     for (auto& comp : c->components) {
-      if (dynamic_cast<Transform*>(comp.get())) comp->creationSeq = nextCreationSeq++;
-      else RegisterComponent(comp.get());
+      if (dynamic_cast<Transform*>(comp.get()))
+        comp->creationSeq = nextCreationSeq++;
+      else
+        RegisterComponent(comp.get());
     }
   for (GameObject* c : copies) {
     c->activeInHierarchyFlag = false;
@@ -701,8 +703,8 @@ void EngineCore::Resume(const std::shared_ptr<RoutineState>& s) {
     try {
       std::rethrow_exception(promise.error);
     } catch (const std::exception& e) {
-      Log::Errorf("Exception in routine on '{}': {}", s->host && s->host->gameObject() ? s->host->gameObject()->name : "",
-                  e.what());
+      Log::Errorf("Exception in routine on '{}': {}",
+                  s->host && s->host->gameObject() ? s->host->gameObject()->name : "", e.what());
     } catch (...) {
       Log::Errorf("Exception in routine on '{}'", s->host && s->host->gameObject() ? s->host->gameObject()->name : "");
     }
@@ -721,39 +723,28 @@ void EngineCore::RegisterWait(const std::shared_ptr<RoutineState>& s) {
   s->registeredSeq = ++waitSeq;
   s->registeredFrame = frameCount;
   switch (w.kind) {
-    case WaitSpec::Kind::GameSeconds:
-      s->dueNs = timeNs + SecondsToNs(w.seconds);
-      break;
-    case WaitSpec::Kind::RealSeconds:
-      s->dueNs = realNs + SecondsToNs(w.seconds);
-      break;
-    default:
-      break;
+    case WaitSpec::Kind::GameSeconds: s->dueNs = timeNs + SecondsToNs(w.seconds); break;
+    case WaitSpec::Kind::RealSeconds: s->dueNs = realNs + SecondsToNs(w.seconds); break;
+    default: break;
   }
-  if (w.kind == WaitSpec::Kind::EndOfFrame) endOfFrameWaits.push_back(s);
-  else frameWaits.push_back(s);
+  if (w.kind == WaitSpec::Kind::EndOfFrame)
+    endOfFrameWaits.push_back(s);
+  else
+    frameWaits.push_back(s);
 }
 
 bool EngineCore::WaitReady(const RoutineState& s) {
   auto& w = s.coroutine.promise().wait;
   switch (w.kind) {
     case WaitSpec::Kind::None:
-    case WaitSpec::Kind::NextFrame:
-      return frameCount > s.registeredFrame;
-    case WaitSpec::Kind::GameSeconds:
-      return timeNs >= s.dueNs;
-    case WaitSpec::Kind::RealSeconds:
-      return realNs >= s.dueNs;
-    case WaitSpec::Kind::EndOfFrame:
-      return true;
-    case WaitSpec::Kind::Until:
-      return frameCount > s.registeredFrame && (!w.condition || w.condition());
-    case WaitSpec::Kind::While:
-      return frameCount > s.registeredFrame && (!w.condition || !w.condition());
-    case WaitSpec::Kind::Operation:
-      return !w.operation || w.operation->isDone();
-    case WaitSpec::Kind::Routine:
-      return !w.routine || w.routine->done;
+    case WaitSpec::Kind::NextFrame: return frameCount > s.registeredFrame;
+    case WaitSpec::Kind::GameSeconds: return timeNs >= s.dueNs;
+    case WaitSpec::Kind::RealSeconds: return realNs >= s.dueNs;
+    case WaitSpec::Kind::EndOfFrame: return true;
+    case WaitSpec::Kind::Until: return frameCount > s.registeredFrame && (!w.condition || w.condition());
+    case WaitSpec::Kind::While: return frameCount > s.registeredFrame && (!w.condition || !w.condition());
+    case WaitSpec::Kind::Operation: return !w.operation || w.operation->isDone();
+    case WaitSpec::Kind::Routine: return !w.routine || w.routine->done;
   }
   return true;
 }
@@ -785,10 +776,13 @@ void EngineCore::RunRoutinePhase(bool endOfFrame) {
       EndRoutine(s);
       continue;
     }
-    if (ready) Resume(s);
-    else keep.push_back(std::move(s));
+    if (ready)
+      Resume(s);
+    else
+      keep.push_back(std::move(s));
   }
-  if (!list.empty()) keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  if (!list.empty())
+    keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
   list.swap(keep);
 }
 
@@ -905,9 +899,7 @@ void EngineCore::LoadFirstScene() {
     for (auto& h : hooksCopy) {
       try {
         h();
-      } catch (const std::exception& e) {
-        Log::Errorf("Exception in start-up hook: {}", e.what());
-      }
+      } catch (const std::exception& e) { Log::Errorf("Exception in start-up hook: {}", e.what()); }
     }
   }
   if (buildList.empty()) {
@@ -980,9 +972,7 @@ void EngineCore::UnloadScene(SceneData* s) {
       scenes.erase(it);
       try {
         SceneManager::sceneUnloaded.Raise(handle);
-      } catch (const std::exception& e) {
-        Log::Errorf("Exception in scene-unloaded handler: {}", e.what());
-      }
+      } catch (const std::exception& e) { Log::Errorf("Exception in scene-unloaded handler: {}", e.what()); }
       break;
     }
   }
@@ -1009,9 +999,7 @@ void EngineCore::ActivateLoad(const AsyncOperationPtr& op) {
   auto& entry = buildList[op->buildIndex];
   try {
     if (entry.build) entry.build();
-  } catch (const std::exception& e) {
-    Log::Errorf("Exception while building scene '{}': {}", scene->name, e.what());
-  }
+  } catch (const std::exception& e) { Log::Errorf("Exception while building scene '{}': {}", scene->name, e.what()); }
   scene->building = false;
   // Awake and OnEnable in hierarchy order; what they create joins this scene.
   std::vector<GameObject*> roots = scene->roots;
@@ -1023,22 +1011,16 @@ void EngineCore::ActivateLoad(const AsyncOperationPtr& op) {
     Scene next(scene->handle);
     try {
       SceneManager::activeSceneChanged.Raise(previous, next);
-    } catch (const std::exception& e) {
-      Log::Errorf("Exception in active-scene handler: {}", e.what());
-    }
+    } catch (const std::exception& e) { Log::Errorf("Exception in active-scene handler: {}", e.what()); }
   }
   try {
     SceneManager::sceneLoaded.Raise(Scene(scene->handle), op->parameters.loadSceneMode);
-  } catch (const std::exception& e) {
-    Log::Errorf("Exception in scene-loaded handler: {}", e.what());
-  }
+  } catch (const std::exception& e) { Log::Errorf("Exception in scene-loaded handler: {}", e.what()); }
   op->progressValue = 1.f;
   op->done = true;
   try {
     op->completed.Raise(op.get());
-  } catch (const std::exception& e) {
-    Log::Errorf("Exception in load completion handler: {}", e.what());
-  }
+  } catch (const std::exception& e) { Log::Errorf("Exception in load completion handler: {}", e.what()); }
 }
 
 // ---------------------------------------------------------------- quit

@@ -113,7 +113,7 @@ class EngineCore {
   std::vector<std::function<void()>> beforeFirstLoadHooks;
   bool firstLoadHooksRan = false;
   std::vector<AsyncOperationPtr> pendingLoads;
-  int loadingFrames = 1;             // scene-loading steps before a load reaches 0.9
+  int loadingFrames = 1;                          // scene-loading steps before a load reaches 0.9
   std::unordered_set<std::string> stalledScenes;  // activation stalls (tests)
   SceneData* FindScene(int handle) const;
   AsyncOperationPtr RequestLoad(const std::string& name, int index, LoadSceneParameters p, bool mustCompleteNextFrame);
@@ -208,9 +208,11 @@ void EngineCore::Guard(const char* what, const Component* c, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    Log::Errorf("Exception in {}.{} on '{}': {}", c ? c->TypeName() : "?", what, c && c->gameObject() ? c->gameObject()->name : "", e.what());
+    Log::Errorf("Exception in {}.{} on '{}': {}", c ? c->TypeName() : "?", what,
+                c && c->gameObject() ? c->gameObject()->name : "", e.what());
   } catch (...) {
-    Log::Errorf("Exception in {}.{} on '{}'", c ? c->TypeName() : "?", what, c && c->gameObject() ? c->gameObject()->name : "");
+    Log::Errorf("Exception in {}.{} on '{}'", c ? c->TypeName() : "?", what,
+                c && c->gameObject() ? c->gameObject()->name : "");
   }
 }
 

@@ -28,7 +28,9 @@ Scene GameObject::scene() const {
   return s ? Scene(s->handle) : Scene();
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> c) { return EngineCore::Get().AttachComponent(this, std::move(c)); }
+Component* GameObject::Attach(std::unique_ptr<Component> c) {
+  return EngineCore::Get().AttachComponent(this, std::move(c));
+}
 
 int GameObject::ComponentIndex(const Component* c) const {
   for (size_t i = 0; i < components.size(); ++i)

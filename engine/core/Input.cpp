@@ -23,7 +23,9 @@ InputState& S() {
 StaticReset resetInput{[] { Input::Reset(); }};
 }  // namespace
 
-void Input::QueuePointer(PointerSample::Kind kind, Vector2 position) { S().queue.push_back(PointerSample{kind, position}); }
+void Input::QueuePointer(PointerSample::Kind kind, Vector2 position) {
+  S().queue.push_back(PointerSample{kind, position});
+}
 void Input::QueueKey(KeyCode key) { S().keyQueue.push_back(key); }
 
 void Input::BeginFrame() {
@@ -34,7 +36,8 @@ void Input::BeginFrame() {
   while (!s.queue.empty()) {
     PointerSample p = s.queue.front();
     // One press or release per frame.
-    if ((p.kind == PointerSample::Kind::Down && (s.down || s.up)) || (p.kind == PointerSample::Kind::Up && (s.up || s.down)))
+    if ((p.kind == PointerSample::Kind::Down && (s.down || s.up)) ||
+        (p.kind == PointerSample::Kind::Up && (s.up || s.down)))
       break;
     s.queue.pop_front();
     s.frame.push_back(p);

@@ -26,11 +26,17 @@ class Log {
   static void Write(LogLevel level, std::string_view text);
 
   template <class... A>
-  static void Infof(fmt::format_string<A...> f, A&&... a) { Info(fmt::format(f, std::forward<A>(a)...)); }
+  static void Infof(fmt::format_string<A...> f, A&&... a) {
+    Info(fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void Warningf(fmt::format_string<A...> f, A&&... a) { Warning(fmt::format(f, std::forward<A>(a)...)); }
+  static void Warningf(fmt::format_string<A...> f, A&&... a) {
+    Warning(fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void Errorf(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
+  static void Errorf(fmt::format_string<A...> f, A&&... a) {
+    Error(fmt::format(f, std::forward<A>(a)...));
+  }
 
   // Sinks may be added and removed from any thread.
   static int AddSink(Sink sink);

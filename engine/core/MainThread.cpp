@@ -32,9 +32,7 @@ void MainThread::Drain() {
   for (auto& work : batch) {
     try {
       if (work) work();
-    } catch (const std::exception& e) {
-      Log::Errorf("Exception in queued callback: {}", e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { Log::Errorf("Exception in queued callback: {}", e.what()); } catch (...) {
       Log::Error("Exception in queued callback");
     }
   }

@@ -79,7 +79,9 @@ class MessageMap {
 
 namespace detail {
 template <class T>
-concept DeclaresOwnMessages = requires(MessageMap<T>& m) { T::DeclareMessages(m); };
+concept DeclaresOwnMessages = requires(MessageMap<T>& m) {
+  T::DeclareMessages(m);
+};
 
 template <class T, class Base>
 const MessageTable& BuildMessageTable() {
@@ -100,23 +102,21 @@ const MessageTable& BuildMessageTable() {
 
 // Declares a component class that is never attached itself, only its subclasses: its type name
 // and its by-name methods.
-#define ENGINE_ABSTRACT_COMPONENT(Type, BaseType)                                                        \
- public:                                                                                                  \
-  using Super [[maybe_unused]] = BaseType;                                                                               \
-  const char* TypeName() const override { return #Type; }                                                 \
-  static const ::engine::detail::MessageTable& StaticMessageTable() {                                     \
-    return ::engine::detail::BuildMessageTable<Type, BaseType>();                                         \
-  }                                                                                                       \
-  const ::engine::detail::MessageTable& Messages() const override { return StaticMessageTable(); }       \
-                                                                                                          \
+#define ENGINE_ABSTRACT_COMPONENT(Type, BaseType)                                                  \
+ public:                                                                                           \
+  using Super [[maybe_unused]] = BaseType;                                                         \
+  const char* TypeName() const override { return #Type; }                                          \
+  static const ::engine::detail::MessageTable& StaticMessageTable() {                              \
+    return ::engine::detail::BuildMessageTable<Type, BaseType>();                                  \
+  }                                                                                                \
+  const ::engine::detail::MessageTable& Messages() const override { return StaticMessageTable(); } \
+                                                                                                   \
  private:
 
 // Declares a component class: its type name, its by-name methods, and copying for Instantiate.
-#define ENGINE_COMPONENT(Type, BaseType)                                 \
-  ENGINE_ABSTRACT_COMPONENT(Type, BaseType)                              \
- public:                                                                 \
-  std::unique_ptr<::engine::Component> CloneComponent() const override { \
-    return std::make_unique<Type>(*this);                                \
-  }                                                                      \
-                                                                         \
+#define ENGINE_COMPONENT(Type, BaseType)                                                                         \
+  ENGINE_ABSTRACT_COMPONENT(Type, BaseType)                                                                      \
+ public:                                                                                                         \
+  std::unique_ptr<::engine::Component> CloneComponent() const override { return std::make_unique<Type>(*this); } \
+                                                                                                                 \
  private:

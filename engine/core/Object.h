@@ -43,8 +43,7 @@ class Ref {
   Ref(const Ref& o) : life(detail::RemapLife(o.life)), cached(life == o.life ? o.cached : nullptr) {}
   Ref(Ref&& o) noexcept : life(std::move(o.life)), cached(o.cached) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& o) : life(detail::RemapLife(o.RawLife())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : life(detail::RemapLife(o.RawLife())) {}
   Ref& operator=(const Ref& o) {
     if (this == &o) return *this;
     life = detail::RemapLife(o.life);

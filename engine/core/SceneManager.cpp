@@ -45,7 +45,8 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return s ? s->roots : std::vector<GameObject*>{};
 }
 
-AsyncOperationPtr SceneLoadEntryPoint::LoadSceneAsyncNameIndexInternal(const std::string& sceneName, int sceneBuildIndex,
+AsyncOperationPtr SceneLoadEntryPoint::LoadSceneAsyncNameIndexInternal(const std::string& sceneName,
+                                                                       int sceneBuildIndex,
                                                                        LoadSceneParameters parameters,
                                                                        bool mustCompleteNextFrame) {
   return DefaultLoad(sceneName, sceneBuildIndex, parameters, mustCompleteNextFrame);
@@ -127,7 +128,9 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mod
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   return Request(name, -1, LoadSceneParameters{mode}, false);
 }
-AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneParameters p) { return Request("", buildIndex, p, false); }
+AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneParameters p) {
+  return Request("", buildIndex, p, false);
+}
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneParameters p) {
   return Request(name, -1, p, false);
 }

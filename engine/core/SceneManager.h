@@ -71,8 +71,7 @@ class SceneLoadEntryPoint {
  public:
   virtual ~SceneLoadEntryPoint() = default;
   virtual AsyncOperationPtr LoadSceneAsyncNameIndexInternal(const std::string& sceneName, int sceneBuildIndex,
-                                                            LoadSceneParameters parameters,
-                                                            bool mustCompleteNextFrame);
+                                                            LoadSceneParameters parameters, bool mustCompleteNextFrame);
   // The engine's own loading.
   static AsyncOperationPtr DefaultLoad(const std::string& sceneName, int sceneBuildIndex,
                                        LoadSceneParameters parameters, bool mustCompleteNextFrame);

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 EngineCore& C() { return EngineCore::Get(); }
-}
+}  // namespace
 
 float Time::deltaTime() { return static_cast<float>(C().deltaNs * 1e-9); }
 float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaNs * 1e-9); }

@@ -49,8 +49,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  localRotationValue =
-      glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * glm::normalize(q) : glm::normalize(q));
+  localRotationValue = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * glm::normalize(q)
+                                                      : glm::normalize(q));
   OnPoseChanged();
 }
 
@@ -84,20 +84,26 @@ Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 
 void Transform::Translate(const Vector3& delta, Space space) {
-  if (space == Space::World) SetPosition(position() + delta);
-  else SetPosition(position() + TransformDirection(delta));
+  if (space == Space::World)
+    SetPosition(position() + delta);
+  else
+    SetPosition(position() + TransformDirection(delta));
 }
 
 void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = math::Euler(euler);
-  if (space == Space::Self) SetLocalRotation(localRotationValue * q);
-  else SetRotation(q * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotationValue * q);
+  else
+    SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
   Quaternion q = glm::angleAxis(degrees * math::Deg2Rad, glm::normalize(axis));
-  if (space == Space::Self) SetLocalRotation(localRotationValue * q);
-  else SetRotation(q * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotationValue * q);
+  else
+    SetRotation(q * rotation());
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -183,8 +189,7 @@ void Transform::TakeOver(Transform& old) {
   parentTransform = old.parentTransform;
   children = old.children;
   for (Transform* c : children) c->parentTransform = this;
-  if (parentTransform)
-    std::replace(parentTransform->children.begin(), parentTransform->children.end(), &old, this);
+  if (parentTransform) std::replace(parentTransform->children.begin(), parentTransform->children.end(), &old, this);
   old.parentTransform = nullptr;
   old.children.clear();
 }

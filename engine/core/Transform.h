@@ -15,7 +15,9 @@ class Transform : public Component {
   Transform() = default;
   // A copy keeps the local pose; parent and children are set by whoever makes the copy.
   Transform(const Transform& o)
-      : Component(o), localPositionValue(o.localPositionValue), localRotationValue(o.localRotationValue),
+      : Component(o),
+        localPositionValue(o.localPositionValue),
+        localRotationValue(o.localRotationValue),
         localScaleValue(o.localScaleValue) {}
   ~Transform() override = default;
 

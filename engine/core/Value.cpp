@@ -53,7 +53,9 @@ std::string Value::AsString() const {
     std::string operator()(const std::string& s) const { return s; }
     std::string operator()(const Vector2& v) const { return fmt::format("({}, {})", v.x, v.y); }
     std::string operator()(const Vector3& v) const { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
-    std::string operator()(const ValueColor& c) const { return fmt::format("RGBA({}, {}, {}, {})", c.r, c.g, c.b, c.a); }
+    std::string operator()(const ValueColor& c) const {
+      return fmt::format("RGBA({}, {}, {}, {})", c.r, c.g, c.b, c.a);
+    }
     std::string operator()(const ValueRect& r) const {
       return fmt::format("(x:{}, y:{}, width:{}, height:{})", r.x, r.y, r.width, r.height);
     }

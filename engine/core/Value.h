@@ -29,8 +29,8 @@ struct ValueRect {
 
 class Value {
  public:
-  using Storage = std::variant<std::monostate, bool, int, int64_t, float, double, std::string, Vector2,
-                               Vector3, ValueColor, ValueRect, Ref<Object>, EnumValue>;
+  using Storage = std::variant<std::monostate, bool, int, int64_t, float, double, std::string, Vector2, Vector3,
+                               ValueColor, ValueRect, Ref<Object>, EnumValue>;
 
   Value() = default;
   Value(bool v) : data(v) {}

@@ -40,17 +40,20 @@ LocalDateTime FromNs(int64_t ns) {
   sys_days d = floor<days>(s);
   year_month_day ymd{d};
   hh_mm_ss<seconds> hms{s - d};
-  return LocalDateTime{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                       static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-                       static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+  return LocalDateTime{static_cast<int>(ymd.year()),
+                       static_cast<int>(static_cast<unsigned>(ymd.month())),
+                       static_cast<int>(static_cast<unsigned>(ymd.day())),
+                       static_cast<int>(hms.hours().count()),
+                       static_cast<int>(hms.minutes().count()),
+                       static_cast<int>(hms.seconds().count())};
 }
 
 LocalDateTime SystemLocalNow() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                       tm.tm_sec > 59 ? 59 : tm.tm_sec};
+  return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                       tm.tm_hour,        tm.tm_min,     tm.tm_sec > 59 ? 59 : tm.tm_sec};
 }
 
 void StartAt(const LocalDateTime& local) {

@@ -11,9 +11,7 @@ bool Json::Parse(std::string_view text, nlohmann::json& out, std::string& error)
     std::string what = e.what();
     auto close = what.find("] ");
     error = "malformed JSON: " + (close == std::string::npos ? what : what.substr(close + 2));
-  } catch (const std::exception& e) {
-    error = std::string("malformed JSON: ") + e.what();
-  }
+  } catch (const std::exception& e) { error = std::string("malformed JSON: ") + e.what(); }
   return false;
 }
 

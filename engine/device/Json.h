@@ -30,9 +30,7 @@ class Json {
       std::string error;
       if (!jsondetail::Codec<T>::Read(doc, value, error, "")) return JsonResult<T>::Failure(std::move(error));
       return JsonResult<T>::Success(std::move(value));
-    } catch (const std::exception& e) {
-      return JsonResult<T>::Failure(e.what());
-    }
+    } catch (const std::exception& e) { return JsonResult<T>::Failure(e.what()); }
   }
 
   // Compact text; text fields that are not UTF-8 are written with replacement characters.

@@ -30,7 +30,9 @@ template <class T>
 class JsonFields;
 
 template <class T>
-concept JsonRecord = requires(JsonFields<T>& f) { T::Fields(f); };
+concept JsonRecord = requires(JsonFields<T>& f) {
+  T::Fields(f);
+};
 
 namespace jsondetail {
 
@@ -71,8 +73,7 @@ struct Codec<bool> {
 };
 
 template <class M>
-  requires(std::is_integral_v<M> && std::is_signed_v<M>)
-struct Codec<M> {
+requires(std::is_integral_v<M>&& std::is_signed_v<M>) struct Codec<M> {
   static bool Read(const nlohmann::json& j, M& out, std::string& error, const std::string& path) {
     if (!j.is_number_integer()) return Fail(error, path, "an integer", j);
     constexpr std::string_view type = sizeof(M) <= 4 ? "an int" : "an int64";
@@ -88,7 +89,7 @@ struct Codec<M> {
 };
 
 template <class M>
-  requires std::is_floating_point_v<M>
+requires std::is_floating_point_v<M>
 struct Codec<M> {
   static bool Read(const nlohmann::json& j, M& out, std::string& error, const std::string& path) {
     if (!j.is_number()) return Fail(error, path, "a number", j);
@@ -157,14 +158,14 @@ class JsonFields {
   template <class M>
   JsonFields& Field(std::string_view name, M T::*member) {
     std::string key(name);
-    entries.push_back(Entry{
-        key,
-        [key, member](const nlohmann::json& j, T& out, std::string& error, const std::string& path) {
-          auto it = j.find(key);
-          if (it == j.end()) return true;  // missing: the default stays
-          return jsondetail::Codec<M>::Read(*it, out.*member, error, jsondetail::Join(path, key));
-        },
-        [key, member](const T& in, nlohmann::json& j) { j[key] = jsondetail::Codec<M>::Write(in.*member); }});
+    entries.push_back(
+        Entry{key,
+              [key, member](const nlohmann::json& j, T& out, std::string& error, const std::string& path) {
+                auto it = j.find(key);
+                if (it == j.end()) return true;  // missing: the default stays
+                return jsondetail::Codec<M>::Read(*it, out.*member, error, jsondetail::Join(path, key));
+              },
+              [key, member](const T& in, nlohmann::json& j) { j[key] = jsondetail::Codec<M>::Write(in.*member); }});
     return *this;
   }
 

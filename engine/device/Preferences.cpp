@@ -89,7 +89,6 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-
 // --- file format: {"version":1,"values":{"key":{"t":"i","v":3},...}} ---
 
 Doc EncodeValue(const StoredValue& value) {
@@ -213,8 +212,8 @@ void SetAside(const std::string& path, const std::string& why) {
     if (::rename(path.c_str(), aside.c_str()) == 0) {
       Log::Warningf("Preferences: {} is unreadable ({}); set aside as {}, starting empty", path, why, aside);
     } else {
-      Log::Warningf("Preferences: {} is unreadable ({}) and could not be set aside ({}); starting empty", path,
-                    why, std::strerror(errno));
+      Log::Warningf("Preferences: {} is unreadable ({}) and could not be set aside ({}); starting empty", path, why,
+                    std::strerror(errno));
     }
     return;
   }
@@ -314,13 +313,9 @@ void Preferences::Open(const std::string& path) {
 
   std::string text, error;
   switch (ReadFile(path, text, error)) {
-    case ReadResult::Missing:
-      return;
-    case ReadResult::Failed:
-      SetAside(path, error);
-      return;
-    case ReadResult::Read:
-      break;
+    case ReadResult::Missing: return;
+    case ReadResult::Failed: SetAside(path, error); return;
+    case ReadResult::Read: break;
   }
   std::map<std::string, StoredValue, std::less<>> values;
   if (auto why = Decode(text, values)) {

@@ -89,15 +89,9 @@ void Deliver(Collider2D* self, Collider2D* other, TriggerPhase phase) {
     if (b->IsDestroying() || !b->HasAwoken()) continue;
     Collider2D* arg = otherRef.get();
     switch (phase) {
-      case TriggerPhase::Enter:
-        EngineCore::Guard("OnTriggerEnter2D", b, [&] { b->OnTriggerEnter2D(arg); });
-        break;
-      case TriggerPhase::Stay:
-        EngineCore::Guard("OnTriggerStay2D", b, [&] { b->OnTriggerStay2D(arg); });
-        break;
-      case TriggerPhase::Exit:
-        EngineCore::Guard("OnTriggerExit2D", b, [&] { b->OnTriggerExit2D(arg); });
-        break;
+      case TriggerPhase::Enter: EngineCore::Guard("OnTriggerEnter2D", b, [&] { b->OnTriggerEnter2D(arg); }); break;
+      case TriggerPhase::Stay: EngineCore::Guard("OnTriggerStay2D", b, [&] { b->OnTriggerStay2D(arg); }); break;
+      case TriggerPhase::Exit: EngineCore::Guard("OnTriggerExit2D", b, [&] { b->OnTriggerExit2D(arg); }); break;
     }
   }
   buffer.resize(first);
@@ -105,7 +99,9 @@ void Deliver(Collider2D* self, Collider2D* other, TriggerPhase phase) {
 
 }  // namespace
 
-void Physics2D::Install(EngineCore& core) { core.AddPhaseHook(FramePhase::Physics, [] { Step(); }); }
+void Physics2D::Install(EngineCore& core) {
+  core.AddPhaseHook(FramePhase::Physics, [] { Step(); });
+}
 
 void Physics2D::Register(Collider2D* collider) {
   State& s = S();

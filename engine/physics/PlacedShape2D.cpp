@@ -39,9 +39,7 @@ bool PlacedShape2D::Overlaps(const PlacedShape2D& other) const {
   if (Empty() || other.Empty() || !bounds.Overlaps(other.bounds)) return false;
   bool hit = false;
   ForEachShape([&](const b2Shape& a) {
-    other.ForEachShape([&](const b2Shape& b) {
-      hit = hit || b2TestOverlap(&a, 0, &b, 0, transform, other.transform);
-    });
+    other.ForEachShape([&](const b2Shape& b) { hit = hit || b2TestOverlap(&a, 0, &b, 0, transform, other.transform); });
   });
   return hit;
 }

@@ -152,8 +152,7 @@ PlacedShape2D Shape2D::Place(const Pose2D& pose) const {
   const glm::vec2 scale = pose.scale;
   const glm::vec2 center = offset * scale;
   switch (kind) {
-    case ShapeKind::Empty:
-      break;
+    case ShapeKind::Empty: break;
     case ShapeKind::Box: {
       const std::vector<b2Vec2> corners = {
           ToB2(center + glm::vec2(-0.5f, -0.5f) * size * scale), ToB2(center + glm::vec2(0.5f, -0.5f) * size * scale),

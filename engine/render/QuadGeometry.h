@@ -16,9 +16,9 @@ enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
 struct FillSettings {
   FillMethod method = FillMethod::Horizontal;
-  int origin = 0;           // one of the Origin* enums above, as an int
-  float amount = 1.0f;      // clamped to 0..1; 0 emits nothing
-  bool clockwise = true;    // radial only
+  int origin = 0;         // one of the Origin* enums above, as an int
+  float amount = 1.0f;    // clamped to 0..1; 0 emits nothing
+  bool clockwise = true;  // radial only
 };
 
 class QuadGeometry {

@@ -26,7 +26,7 @@ SDL_Rect ToSdl(const Rect& r, int w, int h) {
 }  // namespace
 
 RenderDevice::~RenderDevice() {
-  alive.reset();  // textures must not free their copies once the renderer has freed them
+  alive.reset();                                // textures must not free their copies once the renderer has freed them
   if (renderer) SDL_DestroyRenderer(renderer);  // frees `frame` and every texture on it
   if (surface) SDL_FreeSurface(surface);
   if (window) {
@@ -54,7 +54,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
   return d;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int logicalWidth, int logicalHeight, const std::string& title) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int logicalWidth, int logicalHeight,
+                                                         const std::string& title) {
   if (logicalWidth <= 0 || logicalHeight <= 0) {
     Log::Errorf("RenderDevice: bad logical size {}x{}", logicalWidth, logicalHeight);
     return nullptr;
@@ -88,7 +89,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int logicalWidth, int l
   d->alive = std::make_shared<int>(0);
   SDL_RenderSetLogicalSize(d->renderer, logicalWidth, logicalHeight);
   // Drawing goes to a logical-size frame so that captures read logical pixels, as headless ones do.
-  d->frame = SDL_CreateTexture(d->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, logicalWidth, logicalHeight);
+  d->frame =
+      SDL_CreateTexture(d->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, logicalWidth, logicalHeight);
   if (!d->frame) Log::Warningf("RenderDevice: no frame texture ({}); drawing straight to the window", SDL_GetError());
   SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
   d->UseFrameTarget();
@@ -117,11 +119,12 @@ constexpr float kCell = 384.f;
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   auto mix = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (static_cast<float>(y) - x) * t)); };
-  return SDL_Vertex{SDL_FPoint{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
-                    SDL_Color{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-                              mix(a.color.a, b.color.a)},
-                    SDL_FPoint{a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
-                               a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+  return SDL_Vertex{
+      SDL_FPoint{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+      SDL_Color{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                mix(a.color.a, b.color.a)},
+      SDL_FPoint{a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                 a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
 }
 
 // The point where edge a→b crosses the line coordinate == value (axis 0: x, 1: y). The cut is
@@ -133,8 +136,10 @@ SDL_Vertex Cross(const SDL_Vertex& a, const SDL_Vertex& b, int axis, float value
   float l = axis == 0 ? lo.position.x : lo.position.y;
   float h = axis == 0 ? hi.position.x : hi.position.y;
   SDL_Vertex v = Lerp(lo, hi, (value - l) / (h - l));
-  if (axis == 0) v.position.x = value;
-  else v.position.y = value;
+  if (axis == 0)
+    v.position.x = value;
+  else
+    v.position.y = value;
   v.position.x = Snap(v.position.x);
   v.position.y = Snap(v.position.y);
   return v;
@@ -179,21 +184,27 @@ void CutAlong(const Polygon& poly, int axis, std::vector<SDL_Vertex>& out) {
   }
   float line = (std::floor(lo / kCell) + 1) * kCell;
   if (line >= hi) {
-    if (axis == 0) CutAlong(poly, 1, out);
-    else Emit(poly, out);
+    if (axis == 0)
+      CutAlong(poly, 1, out);
+    else
+      Emit(poly, out);
     return;
   }
   Polygon below, above;
   Cut(poly, axis, line, below, above);
-  if (axis == 0) CutAlong(below, 1, out);
-  else Emit(below, out);
+  if (axis == 0)
+    CutAlong(below, 1, out);
+  else
+    Emit(below, out);
   CutAlong(above, axis, out);
 }
 
 bool Big(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
   auto cell = [](float v) { return std::floor(v / kCell); };
-  float x0 = std::min({a.position.x, b.position.x, c.position.x}), x1 = std::max({a.position.x, b.position.x, c.position.x});
-  float y0 = std::min({a.position.y, b.position.y, c.position.y}), y1 = std::max({a.position.y, b.position.y, c.position.y});
+  float x0 = std::min({a.position.x, b.position.x, c.position.x}),
+        x1 = std::max({a.position.x, b.position.x, c.position.x});
+  float y0 = std::min({a.position.y, b.position.y, c.position.y}),
+        y1 = std::max({a.position.y, b.position.y, c.position.y});
   return x1 - x0 > kCell || y1 - y0 > kCell || cell(x0) != cell(x1) || cell(y0) != cell(y1);
 }
 }  // namespace

@@ -63,7 +63,7 @@ class RenderDevice {
 
   int w = 0, h = 0;
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;     // headless target
+  SDL_Surface* surface = nullptr;  // headless target
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;       // window: the logical-size frame, scaled onto the window at EndFrame
   std::shared_ptr<const void> alive;  // expires with the renderer; textures check it before freeing

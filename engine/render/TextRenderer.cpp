@@ -182,9 +182,9 @@ std::vector<std::u32string> TextRenderer::WrapLines(std::string_view utf8, const
       std::vector<std::u32string_view> pieces;
       std::size_t p0 = 0;
       for (std::size_t i = 0; i < para.size(); ++i) {
-        const bool breakAfter = IsSpace(para[i]) ? (i + 1 >= para.size() || !IsSpace(para[i + 1]))
-                                                 : BreaksAnywhere(para[i]) ||
-                                                       (i + 1 < para.size() && BreaksAnywhere(para[i + 1]));
+        const bool breakAfter = IsSpace(para[i])
+                                    ? (i + 1 >= para.size() || !IsSpace(para[i + 1]))
+                                    : BreaksAnywhere(para[i]) || (i + 1 < para.size() && BreaksAnywhere(para[i + 1]));
         if (breakAfter || i + 1 == para.size()) {
           pieces.push_back(para.substr(p0, i + 1 - p0));
           p0 = i + 1;
@@ -276,9 +276,9 @@ std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, int pix
 
 std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, const TextSettings& s) {
   const Color32 c = s.color.ToColor32();
-  const std::string key = fmt::format("{}|{}|{},{},{},{}|{}|{}|{}|{}|{}", utf8, s.pixelSize, c.r, c.g, c.b, c.a,
-                                      s.maxWidth, static_cast<int>(s.alignment), s.lineSpacing,
-                                      static_cast<int>(s.style), s.boxHeight);
+  const std::string key =
+      fmt::format("{}|{}|{},{},{},{}|{}|{}|{}|{}|{}", utf8, s.pixelSize, c.r, c.g, c.b, c.a, s.maxWidth,
+                  static_cast<int>(s.alignment), s.lineSpacing, static_cast<int>(s.style), s.boxHeight);
   if (auto it = byKey.find(key); it != byKey.end()) {
     lru.splice(lru.begin(), lru, it->second);
     return it->second->second;

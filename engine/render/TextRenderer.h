@@ -17,9 +17,15 @@
 namespace engine {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 enum class FontStyle { Normal, Bold };
@@ -29,11 +35,11 @@ struct TextSettings {
   // The texture holds the glyphs in this colour with coverage as alpha; pass white to tint
   // later through vertex colours.
   Color color = Color::White();
-  float maxWidth = 0;      // 0: no wrapping; otherwise the texture is this wide and lines wrap
+  float maxWidth = 0;  // 0: no wrapping; otherwise the texture is this wide and lines wrap
   TextAnchor alignment = TextAnchor::UpperLeft;
-  float lineSpacing = 1;   // multiple of the line height
+  float lineSpacing = 1;  // multiple of the line height
   FontStyle style = FontStyle::Normal;
-  float boxHeight = 0;     // 0: as tall as the text; otherwise this tall, text placed by alignment
+  float boxHeight = 0;  // 0: as tall as the text; otherwise this tall, text placed by alignment
 };
 
 struct TextRun {

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 void EnsureImageInit() {
   static const bool done = [] {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warningf("Texture: PNG support unavailable: {}", IMG_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+      Log::Warningf("Texture: PNG support unavailable: {}", IMG_GetError());
     return true;
   }();
   (void)done;
@@ -24,7 +25,9 @@ struct VectorStream {
   Sint64 pos = 0;
 };
 
-Sint64 VsSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size()); }
+Sint64 VsSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size());
+}
 Sint64 VsSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
   Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? s->pos : static_cast<Sint64>(s->out->size());
@@ -209,7 +212,8 @@ void Texture::SetPixels(std::span<const Color> src) {
 
 void Texture::Fill(const Color& color) {
   const Color32 c = color.ToColor32();
-  for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = c.r, pixels[i + 1] = c.g, pixels[i + 2] = c.b, pixels[i + 3] = c.a;
+  for (std::size_t i = 0; i < pixels.size(); i += 4)
+    pixels[i] = c.r, pixels[i + 1] = c.g, pixels[i + 2] = c.b, pixels[i + 3] = c.a;
   ++version;
 }
 
@@ -219,9 +223,8 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
   if (w == 0 || h == 0 || !renderer) return nullptr;
   // Forget copies on renderers that are gone (SDL already freed them).
   std::erase_if(natives, [](const NativeCopy& n) { return n.alive.expired(); });
-  auto it = std::find_if(natives.begin(), natives.end(), [&](const NativeCopy& n) {
-    return n.renderer == renderer && n.alive.lock() == alive;
-  });
+  auto it = std::find_if(natives.begin(), natives.end(),
+                         [&](const NativeCopy& n) { return n.renderer == renderer && n.alive.lock() == alive; });
   if (it == natives.end()) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {

@@ -25,7 +25,9 @@ struct SpriteMeta {
   std::vector<float> border;
   float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit;
   static void Fields(JsonFields<SpriteMeta>& f) {
-    f.Field("pivot", &SpriteMeta::pivot).Field("border", &SpriteMeta::border).Field("pixelsPerUnit", &SpriteMeta::pixelsPerUnit);
+    f.Field("pivot", &SpriteMeta::pivot)
+        .Field("border", &SpriteMeta::border)
+        .Field("pixelsPerUnit", &SpriteMeta::pixelsPerUnit);
   }
 };
 
@@ -171,12 +173,8 @@ bool IsWav(const std::string& k) { return k == "wav"; }
 bool IsAtlasMeta(const std::string& k) { return k == "atlas.json"; }
 bool IsSpriteMeta(const std::string& k) { return k == "sprite.json"; }
 
-Vector2 PivotOf(const std::vector<float>& p) {
-  return p.size() == 2 ? Vector2(p[0], p[1]) : Vector2(0.5f, 0.5f);
-}
-Vector4 BorderOf(const std::vector<float>& b) {
-  return b.size() == 4 ? Vector4(b[0], b[1], b[2], b[3]) : Vector4(0);
-}
+Vector2 PivotOf(const std::vector<float>& p) { return p.size() == 2 ? Vector2(p[0], p[1]) : Vector2(0.5f, 0.5f); }
+Vector4 BorderOf(const std::vector<float>& b) { return b.size() == 4 ? Vector4(b[0], b[1], b[2], b[3]) : Vector4(0); }
 
 std::shared_ptr<Texture> TextureAt(const FileEntry& e) {
   auto& cache = S().textures;
@@ -228,8 +226,10 @@ std::shared_ptr<Sprite> SpriteFor(const std::string& key, const FileEntry& png) 
   if (const FileEntry* m = FindIn(key, IsSpriteMeta)) {
     std::string text;
     JsonResult<SpriteMeta> r;
-    if (ReadFile(m->full, text) && (r = Json::FromJson<SpriteMeta>(text))) meta = r.value;
-    else Log::Warningf("Sprite settings {} could not be read: {}", m->full, r.error);
+    if (ReadFile(m->full, text) && (r = Json::FromJson<SpriteMeta>(text)))
+      meta = r.value;
+    else
+      Log::Warningf("Sprite settings {} could not be read: {}", m->full, r.error);
   }
   auto sp = Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
                            PivotOf(meta.pivot), meta.pixelsPerUnit, BorderOf(meta.border));

@@ -42,9 +42,7 @@ struct Affine2D {
     const glm::mat3 r = glm::mat3_cast(q);
     return {Vector2(r[0]) * s.x, Vector2(r[1]) * s.y, Vector2(p)};
   }
-  static Affine2D World(const Transform& tr) {
-    return tr.parent() ? World(*tr.parent()) * Local(tr) : Local(tr);
-  }
+  static Affine2D World(const Transform& tr) { return tr.parent() ? World(*tr.parent()) * Local(tr) : Local(tr); }
 };
 
 }  // namespace engine

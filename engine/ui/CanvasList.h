@@ -27,15 +27,15 @@ class CanvasList {
   // in their subtree are left out.
   struct Node {
     Transform* transform;
-    RectTransform* rect;   // null for a plain transform
-    Canvas* nested;        // an enabled canvas on a non-root object: cut off when it sorts on its own
-    int parent;            // index of the parent node plus one; 0 for the canvas's own object
-    int end;               // one past the last node of its subtree
-    int firstGraphic;      // this object's enabled graphics: graphics[firstGraphic, graphicEnd)
+    RectTransform* rect;  // null for a plain transform
+    Canvas* nested;       // an enabled canvas on a non-root object: cut off when it sorts on its own
+    int parent;           // index of the parent node plus one; 0 for the canvas's own object
+    int end;              // one past the last node of its subtree
+    int firstGraphic;     // this object's enabled graphics: graphics[firstGraphic, graphicEnd)
     int graphicEnd;
-    int firstFilter;       // its live hit-filter components: filters[firstFilter, filterEnd)
+    int firstFilter;  // its live hit-filter components: filters[firstFilter, filterEnd)
     int filterEnd;
-    bool mask;             // an enabled mask: nothing below is hit outside the rectangle
+    bool mask;  // an enabled mask: nothing below is hit outside the rectangle
   };
   struct Flat {
     std::vector<Node> nodes;

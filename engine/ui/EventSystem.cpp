@@ -108,7 +108,8 @@ void CastCanvas(Vector2 point, Canvas* canvas, std::vector<RaycastResult>& hits)
     for (int k = n.firstFilter; valid && k < n.filterEnd; ++k) {
       // Overlay canvases have no event camera, as in the well-known engines.
       if (!camera && canvas->renderMode != RenderMode::ScreenSpaceOverlay) camera = Camera::main();
-      valid = dynamic_cast<ICanvasRaycastFilter*>(flat->filters[static_cast<size_t>(k)])->IsRaycastLocationValid(point, camera);
+      valid = dynamic_cast<ICanvasRaycastFilter*>(flat->filters[static_cast<size_t>(k)])
+                  ->IsRaycastLocationValid(point, camera);
     }
     if (valid) *kept++ = *it;
   }

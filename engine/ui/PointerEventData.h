@@ -14,9 +14,9 @@ class PointerEventData : public BaseEventData {
 
   int pointerId = -1;
   InputButton button = InputButton::Left;
-  Vector2 position{0, 0};       // screen pixels, origin bottom-left
+  Vector2 position{0, 0};  // screen pixels, origin bottom-left
   Vector2 pressPosition{0, 0};
-  Vector2 delta{0, 0};          // since the previous event (begin drag: since the press)
+  Vector2 delta{0, 0};  // since the previous event (begin drag: since the press)
   Vector2 scrollDelta{0, 0};
 
   // The object under the pointer (topmost hit) now, and at the press.

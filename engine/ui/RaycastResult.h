@@ -13,7 +13,7 @@ struct RaycastResult {
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;  // the canvas it sorts in
   int sortingOrder = 0;
-  int depth = 0;             // drawing position within its canvas (later drawn is higher)
+  int depth = 0;  // drawing position within its canvas (later drawn is higher)
   Vector2 screenPosition{0, 0};
 
   bool isValid() const { return gameObject != nullptr; }

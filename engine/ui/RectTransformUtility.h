@@ -16,7 +16,8 @@ class RectTransformUtility {
   static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                                  Vector3& worldPoint);
   // Edges included.
-  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr);
+  static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                           const Camera* camera = nullptr);
   static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
 };
 

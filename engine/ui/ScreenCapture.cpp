@@ -5,6 +5,8 @@
 namespace engine {
 
 std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture() { return UiRenderer::CaptureFrame(); }
-std::shared_ptr<Texture> ScreenCapture::ReadPixels(const Rect& screenRect) { return UiRenderer::CaptureFrame(screenRect); }
+std::shared_ptr<Texture> ScreenCapture::ReadPixels(const Rect& screenRect) {
+  return UiRenderer::CaptureFrame(screenRect);
+}
 
 }  // namespace engine

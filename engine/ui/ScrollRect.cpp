@@ -76,8 +76,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     if (!axes[a]) continue;
     const float mn = contentBounds.min[a] + delta[a], mx = contentBounds.max[a] + delta[a];
     const float maxOffset = viewBounds.max[a] - mx, minOffset = viewBounds.min[a] - mn;
-    if (minOffset < -0.001f) offset[a] = minOffset;
-    else if (maxOffset > 0.001f) offset[a] = maxOffset;
+    if (minOffset < -0.001f)
+      offset[a] = minOffset;
+    else if (maxOffset > 0.001f)
+      offset[a] = maxOffset;
   }
   return offset;
 }

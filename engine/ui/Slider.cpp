@@ -37,8 +37,10 @@ void Slider::UpdateVisuals() {
   const float n = normalizedValue();
   if (RectTransform* f = fillRect.get()) {
     Vector2 mn(0, 0), mx(1, 1);
-    if (reversed) mn[axis] = 1 - n;
-    else mx[axis] = n;
+    if (reversed)
+      mn[axis] = 1 - n;
+    else
+      mx[axis] = n;
     f->SetAnchorMin(mn);
     f->SetAnchorMax(mx);
   }

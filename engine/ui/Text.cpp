@@ -65,10 +65,14 @@ const Texture* Text::PopulateMesh(Mesh& mesh, const Affine2D& m) {
   const Rect r = rt->rect();
   const float w = static_cast<float>(rendered->width()) / ppu, h = static_cast<float>(rendered->height()) / ppu;
   float x = r.xMin(), y = r.yMax() - h;
-  if (IsCenter(alignment)) x = r.center().x - w * 0.5f;
-  else if (IsRight(alignment)) x = r.xMax() - w;
-  if (IsMiddle(alignment)) y = r.center().y - h * 0.5f;
-  else if (IsLower(alignment)) y = r.yMin();
+  if (IsCenter(alignment))
+    x = r.center().x - w * 0.5f;
+  else if (IsRight(alignment))
+    x = r.xMax() - w;
+  if (IsMiddle(alignment))
+    y = r.center().y - h * 0.5f;
+  else if (IsLower(alignment))
+    y = r.yMin();
   const Rect q(x, y, w, h);
   QuadGeometry::Corners c{m.Apply({q.xMin(), q.yMin()}), m.Apply({q.xMin(), q.yMax()}), m.Apply({q.xMax(), q.yMax()}),
                           m.Apply({q.xMax(), q.yMin()})};

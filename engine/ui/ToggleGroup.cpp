@@ -33,8 +33,10 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
   for (auto& ref : others) {
     Toggle* t = ref.get();
     if (!t || t->group.get() != this) continue;
-    if (notify) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
+    if (notify)
+      t->SetIsOn(false);
+    else
+      t->SetIsOnWithoutNotify(false);
   }
 }
 
@@ -50,8 +52,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
   for (auto& ref : all) {
     Toggle* t = ref.get();
     if (!t || t->group.get() != this) continue;
-    if (notify) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
+    if (notify)
+      t->SetIsOn(false);
+    else
+      t->SetIsOnWithoutNotify(false);
   }
 }
 

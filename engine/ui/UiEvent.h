@@ -73,8 +73,10 @@ class UiEvent {
         if (v.IsNone()) v = Value(args...);
       }
       Object* t = target.get();
-      if (auto* go = dynamic_cast<GameObject*>(t)) go->SendMessage(method, v);
-      else if (auto* b = dynamic_cast<Behaviour*>(t)) b->CallByName(method, v);
+      if (auto* go = dynamic_cast<GameObject*>(t))
+        go->SendMessage(method, v);
+      else if (auto* b = dynamic_cast<Behaviour*>(t))
+        b->CallByName(method, v);
     }
   };
   struct Runtime {

@@ -130,8 +130,10 @@ void UiRenderer::Install(EngineCore& core, EngineMode mode, std::unique_ptr<Rend
   RendererState& s = R();
   s.installed = true;
   s.mode = mode;
-  if (device) s.device = std::move(device);
-  else if (mode == EngineMode::Window) Device();  // the window opens with the engine
+  if (device)
+    s.device = std::move(device);
+  else if (mode == EngineMode::Window)
+    Device();  // the window opens with the engine
   core.AddPhaseHook(FramePhase::Render, [] {
     RendererState& st = R();
     if (st.mode == EngineMode::Window || st.every || (st.device && !st.device->headless())) RenderFrame();

@@ -3,7 +3,15 @@
 namespace platform::ads {
 
 // Codes as the SDK numbers them (1 is bottom, 6 is centre).
-enum class AdPosition : int { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class AdPosition : int {
+  Top = 0,
+  Bottom = 1,
+  TopLeft = 2,
+  TopRight = 3,
+  BottomLeft = 4,
+  BottomRight = 5,
+  Center = 6
+};
 
 class AdSize {
  public:

@@ -115,8 +115,12 @@ LoadAnswer LoadAnswer::Silent() {
   return a;
 }
 
-void AdsScript::QueueLoad(const std::string& unitId, LoadAnswer answer) { S().loads[unitId].push_back(std::move(answer)); }
-void AdsScript::QueueShow(const std::string& unitId, ShowAnswer answer) { S().shows[unitId].push_back(std::move(answer)); }
+void AdsScript::QueueLoad(const std::string& unitId, LoadAnswer answer) {
+  S().loads[unitId].push_back(std::move(answer));
+}
+void AdsScript::QueueShow(const std::string& unitId, ShowAnswer answer) {
+  S().shows[unitId].push_back(std::move(answer));
+}
 void AdsScript::SetInitAnswer(InitAnswer answer) { S().init = std::move(answer); }
 
 LoadAnswer AdsScript::NextLoad(const std::string& unitId) {
@@ -152,15 +156,19 @@ InitAnswer AdsScript::Init() {
     return a;
   }
   auto answer = Str(*it, "answer", "success", "ads.initialize");
-  if (answer == "failure") a.kind = InitAnswer::Kind::Failure;
-  else if (answer == "none") a.kind = InitAnswer::Kind::NoAnswer;
+  if (answer == "failure")
+    a.kind = InitAnswer::Kind::Failure;
+  else if (answer == "none")
+    a.kind = InitAnswer::Kind::NoAnswer;
   else if (answer != "success")
-    engine::Log::Warningf("Device profile ads.initialize.answer \"{}\" is not success, failure or none; starting normally", answer);
+    engine::Log::Warningf(
+        "Device profile ads.initialize.answer \"{}\" is not success, failure or none; starting normally", answer);
   a.latencySeconds = Num(*it, "latencySeconds", 0, "ads.initialize");
   if (auto ad = it->find("adapters"); ad != it->end() && ad->is_object()) {
     a.adapters.clear();
     for (auto& [name, state] : ad->items())
-      a.adapters[name] = state.is_string() && state.get<std::string>() == "ready" ? AdapterState::Ready : AdapterState::NotReady;
+      a.adapters[name] =
+          state.is_string() && state.get<std::string>() == "ready" ? AdapterState::Ready : AdapterState::NotReady;
   }
   return a;
 }
@@ -190,7 +198,8 @@ void AdsScript::Record(std::string call) { S().calls.push_back(std::move(call));
 
 void AdsScript::RecordRequest(const std::string& format, const std::string& unitId) {
   auto config = MobileAds::GetRequestConfiguration();
-  S().requests.push_back({format, unitId, ToString(config.tagForChildDirectedTreatment), ToString(config.tagForUnderAgeOfConsent)});
+  S().requests.push_back(
+      {format, unitId, ToString(config.tagForChildDirectedTreatment), ToString(config.tagForUnderAgeOfConsent)});
 }
 
 int AdsScript::RegisterClickable(const std::string& unitId, std::function<void()> click) {

@@ -20,13 +20,15 @@ AudienceSettings ReadAll() {
   AudienceSettings settings;
   std::ifstream in(AudienceSettings::AssetPath());
   if (!in) {
-    engine::Log::Warningf("Ads audience settings {} could not be opened; using the defaults", AudienceSettings::AssetPath());
+    engine::Log::Warningf("Ads audience settings {} could not be opened; using the defaults",
+                          AudienceSettings::AssetPath());
   } else {
     std::stringstream ss;
     ss << in.rdbuf();
     auto json = nlohmann::json::parse(ss.str(), nullptr, false);
     if (json.is_discarded() || !json.is_object())
-      engine::Log::Warningf("Ads audience settings {} is not a JSON object; using the defaults", AudienceSettings::AssetPath());
+      engine::Log::Warningf("Ads audience settings {} is not a JSON object; using the defaults",
+                            AudienceSettings::AssetPath());
     else
       settings = AudienceSettings::Apply(json, settings, "AdsAudienceSettings.json");
   }
@@ -52,10 +54,15 @@ AudienceSettings AudienceSettings::Apply(const nlohmann::json& json, AudienceSet
                             base.tagForUnderAgeOfConsent);
   }
   if (auto it = json.find("tagForChildDirectedTreatment"); it != json.end()) {
-    std::string v = it->is_string() ? it->get<std::string>() : it->is_boolean() ? (it->get<bool>() ? "true" : "false") : "?";
-    if (v == "unspecified") base.tagForChildDirectedTreatment = TagForChildDirectedTreatment::Unspecified;
-    else if (v == "true") base.tagForChildDirectedTreatment = TagForChildDirectedTreatment::True;
-    else if (v == "false") base.tagForChildDirectedTreatment = TagForChildDirectedTreatment::False;
+    std::string v = it->is_string()    ? it->get<std::string>()
+                    : it->is_boolean() ? (it->get<bool>() ? "true" : "false")
+                                       : "?";
+    if (v == "unspecified")
+      base.tagForChildDirectedTreatment = TagForChildDirectedTreatment::Unspecified;
+    else if (v == "true")
+      base.tagForChildDirectedTreatment = TagForChildDirectedTreatment::True;
+    else if (v == "false")
+      base.tagForChildDirectedTreatment = TagForChildDirectedTreatment::False;
     else
       engine::Log::Warningf("{}: tagForChildDirectedTreatment must be \"unspecified\", \"true\" or \"false\"; kept {}",
                             origin, ToString(base.tagForChildDirectedTreatment));

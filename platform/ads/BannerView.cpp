@@ -11,13 +11,19 @@
 namespace platform::ads {
 
 BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
-    : unitId(std::move(unitId)), size(size), rect(MobileAds::Place(size, position)),
-      where(fmt::format("position {}", static_cast<int>(position))), faceId(AdsScript::NextSerial()) {
+    : unitId(std::move(unitId)),
+      size(size),
+      rect(MobileAds::Place(size, position)),
+      where(fmt::format("position {}", static_cast<int>(position))),
+      faceId(AdsScript::NextSerial()) {
   AdsScript::Record(fmt::format("BannerView.Create {} {}x{} {}", this->unitId, size.Width(), size.Height(), where));
 }
 
 BannerView::BannerView(std::string unitId, AdSize size, int x, int y)
-    : unitId(std::move(unitId)), size(size), rect(MobileAds::Place(size, x, y)), where(fmt::format("at {},{}", x, y)),
+    : unitId(std::move(unitId)),
+      size(size),
+      rect(MobileAds::Place(size, x, y)),
+      where(fmt::format("at {},{}", x, y)),
       faceId(AdsScript::NextSerial()) {
   AdsScript::Record(fmt::format("BannerView.Create {} {}x{} {}", this->unitId, size.Width(), size.Height(), where));
 }

@@ -31,7 +31,10 @@ ResponseInfo MakeResponseInfo(const LoadAnswer& answer) {
 }
 
 FullScreenAd::FullScreenAd(std::string format, std::string unitId, const LoadAnswer& answer)
-    : format(std::move(format)), unitId(std::move(unitId)), responseInfo(MakeResponseInfo(answer)), value(answer.value) {}
+    : format(std::move(format)),
+      unitId(std::move(unitId)),
+      responseInfo(MakeResponseInfo(answer)),
+      value(answer.value) {}
 
 FullScreenAd::~FullScreenAd() {
   if (clickToken) AdsScript::UnregisterClickable(clickToken);

@@ -47,14 +47,15 @@ class FullScreenAd {
   template <class T>
   static void LoadAs(const std::string& format, const std::string& unitId, const AdRequest& request,
                      std::function<void(std::shared_ptr<T>, std::shared_ptr<LoadAdError>)> callback) {
-    LoadCore(format, unitId, request,
-             [format, unitId, callback = std::move(callback)](const LoadAnswer* answer, std::shared_ptr<LoadAdError> error) {
-               if (!callback) return;
-               if (answer)
-                 callback(std::shared_ptr<T>(new T(unitId, *answer)), nullptr);
-               else
-                 callback(nullptr, std::move(error));
-             });
+    LoadCore(
+        format, unitId, request,
+        [format, unitId, callback = std::move(callback)](const LoadAnswer* answer, std::shared_ptr<LoadAdError> error) {
+          if (!callback) return;
+          if (answer)
+            callback(std::shared_ptr<T>(new T(unitId, *answer)), nullptr);
+          else
+            callback(nullptr, std::move(error));
+        });
   }
 
  private:

@@ -14,7 +14,8 @@ class InterstitialAd : public FullScreenAd {
 
  private:
   friend class FullScreenAd;
-  InterstitialAd(const std::string& unitId, const LoadAnswer& answer) : FullScreenAd("InterstitialAd", unitId, answer) {}
+  InterstitialAd(const std::string& unitId, const LoadAnswer& answer)
+      : FullScreenAd("InterstitialAd", unitId, answer) {}
 };
 
 }  // namespace platform::ads

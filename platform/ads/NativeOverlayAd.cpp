@@ -16,7 +16,8 @@ AdSize TemplateSize(const std::string& id) { return id == "small" ? AdSize(320, 
 void NativeOverlayAd::Load(const std::string& unitId, const AdRequest&, const NativeAdOptions& options,
                            LoadCallback callback) {
   AdsScript::Record(fmt::format("NativeOverlayAd.Load {} aspect={} adChoices={}", unitId,
-                                static_cast<int>(options.mediaAspectRatio), static_cast<int>(options.adChoicesPlacement)));
+                                static_cast<int>(options.mediaAspectRatio),
+                                static_cast<int>(options.adChoicesPlacement)));
   AdsScript::RecordRequest("NativeOverlayAd", unitId);
   auto answer = AdsScript::NextLoad(unitId);
   if (unitId.empty()) answer = LoadAnswer::Failed(0, InvalidRequest, "Invalid ad unit ID.");
@@ -35,7 +36,10 @@ void NativeOverlayAd::Load(const std::string& unitId, const AdRequest&, const Na
 }
 
 NativeOverlayAd::NativeOverlayAd(std::string unitId, const NativeAdOptions& options, const LoadAnswer& answer)
-    : unitId(std::move(unitId)), options(options), responseInfo(MakeResponseInfo(answer)), value(answer.value),
+    : unitId(std::move(unitId)),
+      options(options),
+      responseInfo(MakeResponseInfo(answer)),
+      value(answer.value),
       faceId(AdsScript::NextSerial()) {}
 
 NativeOverlayAd::~NativeOverlayAd() {

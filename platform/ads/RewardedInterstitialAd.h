@@ -14,7 +14,8 @@ class RewardedInterstitialAd : public FullScreenAd {
 
  private:
   friend class FullScreenAd;
-  RewardedInterstitialAd(const std::string& unitId, const LoadAnswer& answer) : FullScreenAd("RewardedInterstitialAd", unitId, answer) {}
+  RewardedInterstitialAd(const std::string& unitId, const LoadAnswer& answer)
+      : FullScreenAd("RewardedInterstitialAd", unitId, answer) {}
 };
 
 }  // namespace platform::ads

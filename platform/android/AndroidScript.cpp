@@ -24,9 +24,7 @@ struct State {
 State& S() { return engine::ResettableState<State>(); }
 }  // namespace
 
-std::string BridgeCall::ToString() const {
-  return fmt::format("{}.{}({})", className, method, fmt::join(args, ", "));
-}
+std::string BridgeCall::ToString() const { return fmt::format("{}.{}({})", className, method, fmt::join(args, ", ")); }
 
 void AndroidScript::SetAvailable(bool available) { S().available = available; }
 

@@ -32,8 +32,8 @@ class AndroidScript {
   static bool Available();
   // Calls matching `pattern` ("Class.method", "method" or "Class") throw `message`; `times`
   // limits how often (negative: always).
-  static void ThrowOn(const std::string& pattern, const std::string& message = "java.lang.RuntimeException: scripted failure",
-                      int times = -1);
+  static void ThrowOn(const std::string& pattern,
+                      const std::string& message = "java.lang.RuntimeException: scripted failure", int times = -1);
   static void ClearThrows();
   static std::vector<std::string> InstalledPackages();
   static void SetInstalledPackages(std::vector<std::string> packages);

@@ -112,9 +112,7 @@ std::shared_ptr<JavaInstance> MakeDialog(DialogData data) {
       if (!listener) return;
       try {
         listener->Invoke("onClick", {JavaValue(dialog), JavaValue(which)});
-      } catch (const std::exception& e) {
-        engine::Log::Errorf("Dialog click listener failed: {}", e.what());
-      }
+      } catch (const std::exception& e) { engine::Log::Errorf("Dialog click listener failed: {}", e.what()); }
     });
     return JavaValue(std::monostate{});
   };
@@ -136,7 +134,8 @@ std::shared_ptr<AndroidJavaProxy> ListenerArg(const JavaArgs& a, size_t i, const
 }
 
 std::shared_ptr<JavaInstance> MakeBuilder(const JavaArgs& args) {
-  if (!ObjectArg(args, 0, "AlertDialog$Builder")) throw AndroidJavaException("java.lang.NullPointerException: no context");
+  if (!ObjectArg(args, 0, "AlertDialog$Builder"))
+    throw AndroidJavaException("java.lang.NullPointerException: no context");
   auto b = NewInstance("android.app.AlertDialog$Builder");
   b->data = DialogData{};
   std::weak_ptr<JavaInstance> weak = b;
@@ -176,7 +175,9 @@ std::shared_ptr<JavaInstance> MakeBuilder(const JavaArgs& args) {
 std::shared_ptr<JavaInstance> MakeActivity() {
   auto a = NewInstance("android.app.Activity");
   a->methods["getPackageManager"] = [](JavaInstance&, const JavaArgs&) { return JavaValue(MakePackageManager()); };
-  a->methods["getPackageName"] = [](JavaInstance&, const JavaArgs&) { return JavaValue(std::string(AndroidSystem::GamePackageName)); };
+  a->methods["getPackageName"] = [](JavaInstance&, const JavaArgs&) {
+    return JavaValue(std::string(AndroidSystem::GamePackageName));
+  };
   a->methods["startActivity"] = [](JavaInstance&, const JavaArgs& args) {
     auto intent = ObjectArg(args, 0, "startActivity");
     if (!intent) throw AndroidJavaException("java.lang.NullPointerException: startActivity with a null intent");
@@ -184,15 +185,16 @@ std::shared_ptr<JavaInstance> MakeActivity() {
     const auto& data = IntentOf(*intent);
     if (!data.package.empty()) {
       if (!Installed(data.package))
-        throw AndroidJavaException("android.content.ActivityNotFoundException: no activity for package " + data.package);
+        throw AndroidJavaException("android.content.ActivityNotFoundException: no activity for package " +
+                                   data.package);
       AndroidScript::RecordActivity("package=" + data.package);
       PlayerFace::Current().ShowNotice("Opened the app " + data.package);
     } else if (data.action == kWifiSettings) {
       AndroidScript::RecordActivity(std::string("action=") + kWifiSettings);
       PlayerFace::Current().ShowNotice("Opened the Wi-Fi settings");
     } else {
-      throw AndroidJavaException("android.content.ActivityNotFoundException: No Activity found to handle Intent { act=" +
-                                 data.action + " }");
+      throw AndroidJavaException(
+          "android.content.ActivityNotFoundException: No Activity found to handle Intent { act=" + data.action + " }");
     }
     return JavaValue(std::monostate{});
   };

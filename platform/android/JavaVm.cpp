@@ -65,7 +65,9 @@ std::string Describe(const JavaValue& v) {
     std::string operator()(float f) const { return fmt::format("{}f", f); }
     std::string operator()(double d) const { return fmt::format("{}", d); }
     std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
-    std::string operator()(const std::shared_ptr<JavaInstance>& o) const { return o ? "<" + o->className + ">" : "null"; }
+    std::string operator()(const std::shared_ptr<JavaInstance>& o) const {
+      return o ? "<" + o->className + ">" : "null";
+    }
     std::string operator()(const std::shared_ptr<AndroidJavaProxy>& p) const {
       return p ? "<proxy " + p->InterfaceName() + ">" : "null";
     }
@@ -85,7 +87,8 @@ bool JavaVm::HasClass(const std::string& name) { return Classes().contains(Norma
 
 void JavaVm::Check(const std::string& className, const std::string& method) {
   if (!AndroidScript::Available())
-    throw AndroidJavaException("The Android bridge is not available on this platform (" + className + "." + method + ")");
+    throw AndroidJavaException("The Android bridge is not available on this platform (" + className + "." + method +
+                               ")");
   if (auto failure = AndroidScript::ScriptedFailure(className, method)) throw AndroidJavaException(*failure);
 }
 
@@ -94,7 +97,8 @@ std::shared_ptr<JavaInstance> JavaVm::New(const std::string& className, const Ja
   AndroidScript::Record({name, "<new>", Describe(args), false});
   Check(name, "<new>");
   const auto& def = Find(name);
-  if (!def.construct) throw AndroidJavaException("java.lang.NoSuchMethodError: no constructor " + name + ArgTypes(args));
+  if (!def.construct)
+    throw AndroidJavaException("java.lang.NoSuchMethodError: no constructor " + name + ArgTypes(args));
   auto o = def.construct(args);
   o->className = name;
   return o;
@@ -137,7 +141,8 @@ JavaValue JavaVm::Get(const std::shared_ptr<JavaInstance>& self, const std::stri
   Check(self ? self->className : "null", field);
   if (!self) throw AndroidJavaException("java.lang.NullPointerException: field " + field + " of a null object");
   auto it = self->fields.find(field);
-  if (it == self->fields.end()) throw AndroidJavaException("java.lang.NoSuchFieldError: " + self->className + "." + field);
+  if (it == self->fields.end())
+    throw AndroidJavaException("java.lang.NoSuchFieldError: " + self->className + "." + field);
   return it->second;
 }
 

@@ -96,8 +96,7 @@ void LoadAd(JavaInstance& self, const JavaArgs& a) {
   int serial = ++p.serial;
   auto answer = ads::AdsScript::NextLoad(unitId);
   if (answer.kind == ads::LoadAnswer::Kind::NoAnswer) return;
-  std::weak_ptr<JavaInstance> weak = std::static_pointer_cast<JavaInstance>(
-      S().instances[p.manager][p.name]);
+  std::weak_ptr<JavaInstance> weak = std::static_pointer_cast<JavaInstance>(S().instances[p.manager][p.name]);
   ScriptClock::After(answer.latencySeconds, [weak, serial, answer] {
     auto instance = weak.lock();
     if (!instance) return;
@@ -131,7 +130,8 @@ void ShowAd(JavaInstance& self, const JavaArgs& a) {
   p.shown = true;
   Send(p.name, "OnAdShown", "");
   Send(p.name, "OnAdShowSuccess", "");
-  nlohmann::json paid{{"valueMicros", p.value.Value}, {"precision", static_cast<int>(p.value.Precision)},
+  nlohmann::json paid{{"valueMicros", p.value.Value},
+                      {"precision", static_cast<int>(p.value.Precision)},
                       {"currencyCode", p.value.CurrencyCode}};
   Send(p.name, "OnAdPaid", paid.dump());
   if (!p.fullScreen) {
@@ -232,7 +232,9 @@ bool NativeAdPlugin::Click(const std::string& placement) {
   return false;
 }
 
-void NativeAdPlugin::SetFullScreenLayouts(std::vector<std::string> layouts) { S().fullScreenLayouts = std::move(layouts); }
+void NativeAdPlugin::SetFullScreenLayouts(std::vector<std::string> layouts) {
+  S().fullScreenLayouts = std::move(layouts);
+}
 
 bool NativeAdPlugin::IsShown(const std::string& placement) {
   for (auto& [manager, byName] : S().instances)

@@ -23,7 +23,8 @@ class NativeAdPlugin {
   static constexpr const char* HollinManagerClass = "com.hollin.plugins.TobrelAdManager";
   static constexpr const char* TavManagerClass = "com.tav.plugins.TobrelAdManager";
 
-  using MessageSink = std::function<void(const std::string& objectName, const std::string& method, const std::string& arg)>;
+  using MessageSink =
+      std::function<void(const std::string& objectName, const std::string& method, const std::string& arg)>;
   static void SetMessageSink(MessageSink sink);
 
   struct Message {
@@ -36,8 +37,8 @@ class NativeAdPlugin {
   static std::vector<Message> MessagesTo(const std::string& objectName);
 
   // Script face.
-  static void WithholdAnswers(bool withhold);  // answers wait until released
-  static int ReleaseWithheld();                // posts them in order; returns how many
+  static void WithholdAnswers(bool withhold);       // answers wait until released
+  static int ReleaseWithheld();                     // posts them in order; returns how many
   static void SetDuplicateAnswers(bool duplicate);  // every answer is sent twice
   static void SendStray(const std::string& objectName, const std::string& method, const std::string& arg);
   // The player taps the shown ad of the placement (under either manager).

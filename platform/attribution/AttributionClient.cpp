@@ -19,7 +19,8 @@ bool IsCurrencyCode(const std::string& code) {
 bool AttributionClient::LogAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediationNetwork,
                                      const std::string& currencyIso4217Code, double revenue,
                                      const std::map<std::string, std::string>& additionalParameters) {
-  AdRevenueRecord r{monetizationNetwork, mediationNetwork, currencyIso4217Code, revenue, additionalParameters, false, {}};
+  AdRevenueRecord r{
+      monetizationNetwork, mediationNetwork, currencyIso4217Code, revenue, additionalParameters, false, {}};
   if (monetizationNetwork.empty())
     r.Failure = "the monetization network is empty";
   else if (!IsCurrencyCode(currencyIso4217Code))
@@ -29,7 +30,8 @@ bool AttributionClient::LogAdRevenue(const std::string& monetizationNetwork, Med
   else if (auto scripted = AttributionScript::CurrentFailure())
     r.Failure = *scripted;
   r.Accepted = r.Failure.empty();
-  if (!r.Accepted) engine::Log::Warningf("Attribution: ad revenue from {} not sent: {}", monetizationNetwork, r.Failure);
+  if (!r.Accepted)
+    engine::Log::Warningf("Attribution: ad revenue from {} not sent: {}", monetizationNetwork, r.Failure);
   bool accepted = r.Accepted;
   AttributionScript::Record(std::move(r));
   return accepted;

@@ -30,8 +30,9 @@ void ShowForm(Callback onComplete) {
       s.choice = answer == FormAnswer::Accept ? "accept" : "decline";
       ConsentStore::Save();
     }
-    ConsentScript::Record(std::string("ConsentForm answered ") +
-                          (answer == FormAnswer::Accept ? "accept" : answer == FormAnswer::Decline ? "decline" : "dismiss"));
+    ConsentScript::Record(std::string("ConsentForm answered ") + (answer == FormAnswer::Accept    ? "accept"
+                                                                  : answer == FormAnswer::Decline ? "decline"
+                                                                                                  : "dismiss"));
     if (onComplete) onComplete(nullptr);
   });
 }
@@ -41,7 +42,8 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(Callback onComplete) {
   ConsentScript::Record("ConsentForm.LoadAndShowConsentFormIfRequired");
   const auto& s = ConsentStore::State();
   if (!s.updated) {
-    Answer(std::move(onComplete), std::make_shared<FormError>(FormError{2, "Consent information has not been updated."}));
+    Answer(std::move(onComplete),
+           std::make_shared<FormError>(FormError{2, "Consent information has not been updated."}));
     return;
   }
   if (s.status != ConsentStatus::Required) {

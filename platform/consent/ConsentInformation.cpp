@@ -16,7 +16,8 @@ bool RegionIsEea(DebugGeography debug) {
   const auto& consent = DeviceProfile::Section("consent");
   auto region = consent.value("region", std::string("eea"));
   if (region == "eea") return true;
-  if (region != "other") engine::Log::Warningf("Device profile consent.region \"{}\" is not eea or other; taking eea", region);
+  if (region != "other")
+    engine::Log::Warningf("Device profile consent.region \"{}\" is not eea or other; taking eea", region);
   return region != "other";
 }
 }  // namespace

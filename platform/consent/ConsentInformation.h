@@ -17,7 +17,8 @@ const char* ToString(ConsentStatus status);
 class ConsentInformation {
  public:
   // The callback gets nullptr on success; it runs on the main thread.
-  static void Update(const ConsentRequestParameters& parameters, std::function<void(std::shared_ptr<FormError>)> onComplete);
+  static void Update(const ConsentRequestParameters& parameters,
+                     std::function<void(std::shared_ptr<FormError>)> onComplete);
   static bool CanRequestAds();
   static ConsentStatus GetConsentStatus();
   static PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus();

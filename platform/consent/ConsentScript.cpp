@@ -42,10 +42,13 @@ UpdateAnswer ConsentScript::NextUpdate() {
     return a;
   }
   auto answer = it->value("answer", std::string("success"));
-  if (answer == "error") a.kind = UpdateAnswer::Kind::Error;
-  else if (answer == "none") a.kind = UpdateAnswer::Kind::NoAnswer;
+  if (answer == "error")
+    a.kind = UpdateAnswer::Kind::Error;
+  else if (answer == "none")
+    a.kind = UpdateAnswer::Kind::NoAnswer;
   else if (answer != "success")
-    engine::Log::Warningf("Device profile consent.update.answer \"{}\" is not success, error or none; the update succeeds", answer);
+    engine::Log::Warningf(
+        "Device profile consent.update.answer \"{}\" is not success, error or none; the update succeeds", answer);
   if (auto l = it->find("latencySeconds"); l != it->end() && l->is_number()) a.latencySeconds = l->get<double>();
   if (auto c = it->find("errorCode"); c != it->end() && c->is_number_integer()) a.errorCode = c->get<int>();
   if (auto m = it->find("errorMessage"); m != it->end() && m->is_string()) a.errorMessage = m->get<std::string>();

@@ -10,7 +10,7 @@ namespace platform::consent {
 struct ConsentState {
   ConsentStatus status = ConsentStatus::Unknown;
   bool canRequestAds = false;
-  std::string choice;  // "accept", "decline" or empty
+  std::string choice;    // "accept", "decline" or empty
   bool updated = false;  // an update succeeded in this run
   bool inEea = false;
 };

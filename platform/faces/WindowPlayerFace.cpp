@@ -308,8 +308,7 @@ void WindowPlayerFace::ShowNotice(const std::string& text) {
   notices.push_back(text);
   Transform* layer = Layer();
   if (!layer) return;
-  GameObject* toast =
-      Box("Notice", layer->Find("Notices"), {0.5f, 0}, {0.5f, 0}, {0, 0}, {940, 120}, {0.5f, 0});
+  GameObject* toast = Box("Notice", layer->Find("Notices"), {0.5f, 0}, {0.5f, 0}, {0, 0}, {940, 120}, {0.5f, 0});
   auto* panel = Paint(toast, Color(0.16f, 0.12f, 0.12f, 0.88f), "UI/Windows/panel", true);
   panel->raycastTarget = false;
   auto* label = Label(toast->transform(), "Label", text, 42, Color::White(), {0, 0}, {900, 110});

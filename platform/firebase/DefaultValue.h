@@ -10,8 +10,7 @@ class DefaultValue {
  public:
   DefaultValue(bool value) : text(value ? "true" : "false") {}
   template <std::integral I>
-    requires(!std::same_as<I, bool>)
-  DefaultValue(I value) : text(std::to_string(value)) {}
+  requires(!std::same_as<I, bool>) DefaultValue(I value) : text(std::to_string(value)) {}
   DefaultValue(double value);
   DefaultValue(const char* value) : text(value ? value : "") {}
   DefaultValue(std::string value) : text(std::move(value)) {}

@@ -7,10 +7,14 @@ namespace platform::firebase {
 
 namespace {
 constexpr DependencyStatus kAll[] = {
-    DependencyStatus::Available,          DependencyStatus::UnavailableDisabled,
-    DependencyStatus::UnavailableInvalid, DependencyStatus::UnavailableMissing,
-    DependencyStatus::UnavailablePermission, DependencyStatus::UnavailableUpdateRequired,
-    DependencyStatus::UnavailableUpdating, DependencyStatus::UnavailableOther,
+    DependencyStatus::Available,
+    DependencyStatus::UnavailableDisabled,
+    DependencyStatus::UnavailableInvalid,
+    DependencyStatus::UnavailableMissing,
+    DependencyStatus::UnavailablePermission,
+    DependencyStatus::UnavailableUpdateRequired,
+    DependencyStatus::UnavailableUpdating,
+    DependencyStatus::UnavailableOther,
 };
 
 std::string Lower(std::string s) {

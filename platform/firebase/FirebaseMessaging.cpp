@@ -15,8 +15,7 @@ std::string TopicName(const std::string& topic) {
   std::string name = topic.rfind(prefix, 0) == 0 ? topic.substr(prefix.size()) : topic;
   if (name.empty() || name.size() > 900) return {};
   for (unsigned char c : name)
-    if (!std::isalnum(c) && std::string_view("-_.~%").find(static_cast<char>(c)) == std::string_view::npos)
-      return {};
+    if (!std::isalnum(c) && std::string_view("-_.~%").find(static_cast<char>(c)) == std::string_view::npos) return {};
   return name;
 }
 

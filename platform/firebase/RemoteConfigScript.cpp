@@ -75,8 +75,8 @@ FetchAnswer RemoteConfigScript::CurrentFetchAnswer() {
   FetchAnswer a;
   if (section.contains("fetchLatencySeconds") && section["fetchLatencySeconds"].is_number())
     a.latencySeconds = section["fetchLatencySeconds"].get<double>();
-  std::string kind = section.contains("fetch") && section["fetch"].is_string() ? section["fetch"].get<std::string>()
-                                                                                 : "success";
+  std::string kind =
+      section.contains("fetch") && section["fetch"].is_string() ? section["fetch"].get<std::string>() : "success";
   if (kind == "failure") {
     a.kind = FetchAnswer::Kind::Failure;
   } else if (kind == "none") {

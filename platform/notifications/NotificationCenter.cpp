@@ -7,8 +7,8 @@
 
 namespace platform::notifications {
 
-void NotificationCenter::RegisterChannel(const std::string& id, const std::string& name,
-                                         const std::string& description, Importance importance) {
+void NotificationCenter::RegisterChannel(const std::string& id, const std::string& name, const std::string& description,
+                                         Importance importance) {
   auto& s = NotificationsScript::Get();
   ++s.registerCalls;
   if (id.empty()) {
@@ -24,8 +24,8 @@ int NotificationCenter::Send(const LocalNotification& notification, const std::s
   auto& s = NotificationsScript::Get();
   bool known = std::any_of(s.channels.begin(), s.channels.end(), [&](const auto& c) { return c.Id == channelId; });
   if (!known)
-    engine::Log::Warningf("Notifications: channel \"{}\" is not registered; the phone would not show \"{}\"",
-                          channelId, notification.Title);
+    engine::Log::Warningf("Notifications: channel \"{}\" is not registered; the phone would not show \"{}\"", channelId,
+                          notification.Title);
   int id = s.nextId++;
   s.scheduled.push_back({id, notification, channelId});
   return id;

@@ -20,7 +20,8 @@ std::shared_ptr<ReviewOperation<PlayReviewInfo>> ReviewManager::RequestReviewFlo
   ReviewScript::NoteRequest();
   auto op = std::make_shared<ReviewOperation<PlayReviewInfo>>();
   Answer(op, ReviewScript::RequestAnswer(), [](ReviewOperation<PlayReviewInfo>& o, ReviewErrorCode error) {
-    o.Complete(error, error == ReviewErrorCode::NoError ? PlayReviewInfo{ReviewScript::NextSerial()} : PlayReviewInfo{});
+    o.Complete(error,
+               error == ReviewErrorCode::NoError ? PlayReviewInfo{ReviewScript::NextSerial()} : PlayReviewInfo{});
   });
   return op;
 }

@@ -35,9 +35,8 @@ ReviewAnswer FromProfile(bool forLaunch) {
   ReviewAnswer a;
   if (section.contains("latencySeconds") && section["latencySeconds"].is_number())
     a.latencySeconds = section["latencySeconds"].get<double>();
-  std::string outcome = section.contains("outcome") && section["outcome"].is_string()
-                            ? section["outcome"].get<std::string>()
-                            : "success";
+  std::string outcome =
+      section.contains("outcome") && section["outcome"].is_string() ? section["outcome"].get<std::string>() : "success";
   ReviewErrorCode code = ReviewErrorCode::ErrorUnknown;
   if (section.contains("errorCode")) {
     const auto& v = section["errorCode"];
@@ -62,7 +61,9 @@ ReviewAnswer FromProfile(bool forLaunch) {
 }  // namespace
 
 ReviewAnswer ReviewAnswer::Success(double latencySeconds) { return {ReviewErrorCode::NoError, latencySeconds, false}; }
-ReviewAnswer ReviewAnswer::Failure(ReviewErrorCode error, double latencySeconds) { return {error, latencySeconds, false}; }
+ReviewAnswer ReviewAnswer::Failure(ReviewErrorCode error, double latencySeconds) {
+  return {error, latencySeconds, false};
+}
 ReviewAnswer ReviewAnswer::Held() { return {ReviewErrorCode::NoError, 0, true}; }
 
 void ReviewScript::SetRequestAnswer(ReviewAnswer answer) { S().request = answer; }
@@ -88,7 +89,9 @@ int ReviewScript::RequestCalls() { return S().requests; }
 int ReviewScript::LaunchCalls() { return S().launches; }
 int ReviewScript::CardsShown() { return S().cards; }
 
-void ReviewScript::Hold(std::shared_ptr<ReviewOperation<PlayReviewInfo>> op) { S().heldRequests.push_back(std::move(op)); }
+void ReviewScript::Hold(std::shared_ptr<ReviewOperation<PlayReviewInfo>> op) {
+  S().heldRequests.push_back(std::move(op));
+}
 void ReviewScript::Hold(std::shared_ptr<ReviewOperation<VoidResult>> op) { S().heldLaunches.push_back(std::move(op)); }
 void ReviewScript::NoteRequest() { ++S().requests; }
 void ReviewScript::NoteLaunch() { ++S().launches; }

@@ -88,10 +88,8 @@ class Task {
   Task() : state(std::make_shared<detail::TaskState<T>>()) {}
   explicit Task(std::shared_ptr<detail::TaskState<T>> s) : state(std::move(s)) {}
 
-  static Task FromResult(typename detail::TaskStored<T>::type value = {})
-    requires(!std::is_void_v<T>);
-  static Task Completed()
-    requires std::is_void_v<T>;
+  static Task FromResult(typename detail::TaskStored<T>::type value = {}) requires(!std::is_void_v<T>);
+  static Task Completed() requires std::is_void_v<T>;
   static Task FromException(std::string error);
   static Task FromCanceled();
 
@@ -110,9 +108,7 @@ class Task {
     return state->error;
   }
   // The result of a completed task. Asked of any other task it logs why and answers a default.
-  T Result() const
-    requires(!std::is_void_v<T>)
-  {
+  T Result() const requires(!std::is_void_v<T>) {
     std::lock_guard lock(state->mutex);
     if (state->status == TaskStatus::Completed && state->result) return *state->result;
     engine::Log::Errorf("Result read from a task that is {}, not completed", ToString(state->status));
@@ -161,18 +157,14 @@ auto Task<T>::ContinueWithOnMainThread(F fn) const -> Task<std::invoke_result_t<
 }
 
 template <class T>
-Task<T> Task<T>::FromResult(typename detail::TaskStored<T>::type value)
-  requires(!std::is_void_v<T>)
-{
+Task<T> Task<T>::FromResult(typename detail::TaskStored<T>::type value) requires(!std::is_void_v<T>) {
   TaskCompletionSource<T> source;
   source.SetResult(std::move(value));
   return source.GetTask();
 }
 
 template <class T>
-Task<T> Task<T>::Completed()
-  requires std::is_void_v<T>
-{
+Task<T> Task<T>::Completed() requires std::is_void_v<T> {
   TaskCompletionSource<T> source;
   source.SetResult();
   return source.GetTask();

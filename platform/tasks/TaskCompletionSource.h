@@ -12,14 +12,10 @@ class TaskCompletionSource {
 
   Task<T> GetTask() const { return Task<T>(state); }
 
-  bool SetResult(typename detail::TaskStored<T>::type value)
-    requires(!std::is_void_v<T>)
-  {
+  bool SetResult(typename detail::TaskStored<T>::type value) requires(!std::is_void_v<T>) {
     return state->Finish(TaskStatus::Completed, [&](auto& s) { s.result = std::move(value); });
   }
-  bool SetResult()
-    requires std::is_void_v<T>
-  {
+  bool SetResult() requires std::is_void_v<T> {
     return state->Finish(TaskStatus::Completed, [](auto& s) { s.result.emplace(); });
   }
   bool SetException(std::string error) {

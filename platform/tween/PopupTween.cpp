@@ -55,9 +55,7 @@ void StepAll(float dt) {
         auto fn = s->onComplete;
         try {
           fn();
-        } catch (const std::exception& e) {
-          engine::Log::Errorf("Exception in tween completion: {}", e.what());
-        }
+        } catch (const std::exception& e) { engine::Log::Errorf("Exception in tween completion: {}", e.what()); }
       }
       continue;
     }
@@ -98,8 +96,10 @@ PopupTweenHandle PopupTween::TweenScale(engine::Transform* target, const engine:
   s->target = target;
   s->to = to;
   s->duration = seconds;
-  if (!target) s->active = false;
-  else Tweens().push_back(s);
+  if (!target)
+    s->active = false;
+  else
+    Tweens().push_back(s);
   return PopupTweenHandle(s);
 }
 

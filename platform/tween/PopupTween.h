@@ -10,7 +10,7 @@
 namespace engine {
 class Transform;
 class EngineCore;
-}
+}  // namespace engine
 
 namespace platform {
 

@@ -241,10 +241,12 @@ void PagedSlider::OnEndDrag(engine::PointerEventData& e) {
   dragging = false;
   const float width = PageWidth();
   const float moved = pagePosition - static_cast<float>(current);  // + : towards the next page
-  const float speed = width > 0 ? -velocity / width : 0;            // pages per second, same sign
+  const float speed = width > 0 ? -velocity / width : 0;           // pages per second, same sign
   int next = current;
-  if (moved > swipeThreshold || (speed > flickSpeed && moved > 0)) next = current + 1;
-  else if (moved < -swipeThreshold || (speed < -flickSpeed && moved < 0)) next = current - 1;
+  if (moved > swipeThreshold || (speed > flickSpeed && moved > 0))
+    next = current + 1;
+  else if (moved < -swipeThreshold || (speed < -flickSpeed && moved < 0))
+    next = current - 1;
   next = std::clamp(next, 0, PageCount() - 1);
   snapping = false;
   GoToPage(next, true);  // snaps back to the same page too

@@ -34,7 +34,8 @@ TEST(StandInWorld, StandInsUseTheWorldsDataFolder) {
 TEST(StandInWorld, PluginAnswersReachTheSceneObjectNamedAfterThePlacement) {
   platform::StandInWorld world;
   PlacementListener* listener = nullptr;
-  world.StartWithScene("Main", [&] { listener = engine::GameObject::Create("native_inter")->AddComponent<PlacementListener>(); });
+  world.StartWithScene(
+      "Main", [&] { listener = engine::GameObject::Create("native_inter")->AddComponent<PlacementListener>(); });
   platform::AndroidJavaClass manager("com.hollin.plugins.TobrelAdManager");
   auto plugin = manager.CallStatic<platform::AndroidJavaObject>("getInstance");
   platform::AndroidJavaClass player(platform::AndroidSystem::PlayerClassName);

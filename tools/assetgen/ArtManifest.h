@@ -19,9 +19,9 @@ namespace assetgen {
 //                 "sprites": [{"name": "head", "svg": ..., "size": ..., "vars": ..., "pivot": ...}]}]}
 // Entries that cannot be planned go to `errors`; the others still build.
 class ArtManifest {
-public:
-    static std::vector<Job> Plan(const nlohmann::json& manifest, const std::filesystem::path& artRoot,
-                                 std::vector<std::string>& errors);
+ public:
+  static std::vector<Job> Plan(const nlohmann::json& manifest, const std::filesystem::path& artRoot,
+                               std::vector<std::string>& errors);
 };
 
 }  // namespace assetgen

@@ -21,13 +21,13 @@ namespace assetgen {
 // The clip has exactly round(seconds * 44100) frames. A loop is rendered a little past its end and
 // that tail is crossfaded into its start, so the last sample runs on into the first.
 class Synth {
-public:
-    static constexpr int kRate = 44100;
+ public:
+  static constexpr int kRate = 44100;
 
-    static std::vector<float> Render(const nlohmann::json& clip, const std::string& where);
-    static std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples);
-    // A 16-bit PCM mono RIFF file.
-    static std::string EncodeWav(const std::vector<std::int16_t>& samples, int rate = kRate);
+  static std::vector<float> Render(const nlohmann::json& clip, const std::string& where);
+  static std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples);
+  // A 16-bit PCM mono RIFF file.
+  static std::string EncodeWav(const std::vector<std::int16_t>& samples, int rate = kRate);
 };
 
 }  // namespace assetgen

@@ -14,7 +14,13 @@ class LevelSessionTracker : public engine::Behaviour {
   ENGINE_COMPONENT(LevelSessionTracker, engine::Behaviour)
 
  public:
-  enum class AdType : int32_t { Interstitial = 0, Rewarded = 1, RewardedInterstitial = 2, AppOpen = 3, NativeOverlay = 4 };
+  enum class AdType : int32_t {
+    Interstitial = 0,
+    Rewarded = 1,
+    RewardedInterstitial = 2,
+    AppOpen = 3,
+    NativeOverlay = 4
+  };
   static constexpr AdType kAdTypes[] = {AdType::Interstitial, AdType::Rewarded, AdType::RewardedInterstitial,
                                         AdType::AppOpen, AdType::NativeOverlay};
   static const char* AdTypeName(AdType type);

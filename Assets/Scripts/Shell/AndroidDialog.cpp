@@ -30,7 +30,8 @@ void AndroidDialog::Start() {
   }
   const LocalizationManager& texts = *LocalizationManager::instance;
   mTitle = texts.GetLocalizedValue("android_dialog_title");
-  mMessage = TextFormat::Format(texts.GetLocalizedValue("android_dialog_message"), {engine::Application::productName()});
+  mMessage =
+      TextFormat::Format(texts.GetLocalizedValue("android_dialog_message"), {engine::Application::productName()});
   mYes = texts.GetLocalizedValue("yes");
   mNo = texts.GetLocalizedValue("no");
 }

@@ -10,6 +10,8 @@ struct AudioConfig {
   float pitch = 1;
 
   static void Fields(engine::JsonFields<AudioConfig>& f) {
-    f.Field("audioClipId", &AudioConfig::audioClipId).Field("volume", &AudioConfig::volume).Field("pitch", &AudioConfig::pitch);
+    f.Field("audioClipId", &AudioConfig::audioClipId)
+        .Field("volume", &AudioConfig::volume)
+        .Field("pitch", &AudioConfig::pitch);
   }
 };

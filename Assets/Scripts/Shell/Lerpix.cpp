@@ -567,18 +567,23 @@ void Lerpix::Generate() {
   } else if (type == "rotate" && method == "by") {
     apply = Apply::RotateBy;
     vector3s[0] = tr->eulerAngles();
-    vector3s[1] = a.Has("amount") ? vector3s[0] + a.Get("amount").AsVector3() * 360.f
-                                  : WithAxes(a, vector3s[0], true, 360.f);
+    vector3s[1] =
+        a.Has("amount") ? vector3s[0] + a.Get("amount").AsVector3() * 360.f : WithAxes(a, vector3s[0], true, 360.f);
     vector3s[2] = vector3s[0];
   } else if (type == "value") {
     std::vector<float> from = Components(a.Get("from"));
     std::vector<float> to = Components(a.Get("to"));
     to.resize(from.size(), 0.f);
-    if (method == "float") apply = Apply::Float;
-    else if (method == "vector2") apply = Apply::Vector2;
-    else if (method == "vector3") apply = Apply::Vector3;
-    else if (method == "rect") apply = Apply::Rect;
-    else if (method == "color") apply = Apply::Color;
+    if (method == "float")
+      apply = Apply::Float;
+    else if (method == "vector2")
+      apply = Apply::Vector2;
+    else if (method == "vector3")
+      apply = Apply::Vector3;
+    else if (method == "rect")
+      apply = Apply::Rect;
+    else if (method == "color")
+      apply = Apply::Color;
     floats = from;
     floats.insert(floats.end(), to.begin(), to.end());
     timeFromSpeed(Distance(from, to));
@@ -618,8 +623,7 @@ void Lerpix::ApplyCurrent() {
   engine::Transform* tr = transform();
   const bool atEnd = percentage == 1.f;
   switch (apply) {
-    case Apply::None:
-      break;
+    case Apply::None: break;
     case Apply::MoveTo: {
       Vector3 v = atEnd ? vector3s[1] : Ease(vector3s[0], vector3s[1]);
       if (isLocal)
@@ -634,9 +638,7 @@ void Lerpix::ApplyCurrent() {
       vector3s[2] = v;
       break;
     }
-    case Apply::ScaleTo:
-      tr->SetLocalScale(atEnd ? vector3s[1] : Ease(vector3s[0], vector3s[1]));
-      break;
+    case Apply::ScaleTo: tr->SetLocalScale(atEnd ? vector3s[1] : Ease(vector3s[0], vector3s[1])); break;
     case Apply::RotateTo: {
       Vector3 v = atEnd ? vector3s[1] : Ease(vector3s[0], vector3s[1]);
       if (isLocal)
@@ -660,11 +662,16 @@ void Lerpix::ApplyCurrent() {
       std::vector<float> cur(n);
       for (size_t i = 0; i < n; ++i) cur[i] = atEnd ? floats[n + i] : Ease(floats[i], floats[n + i]);
       Value v;
-      if (apply == Apply::Float) v = cur[0];
-      else if (apply == Apply::Vector2) v = engine::Vector2(cur[0], cur[1]);
-      else if (apply == Apply::Vector3) v = Vector3(cur[0], cur[1], cur[2]);
-      else if (apply == Apply::Rect) v = engine::ValueRect{cur[0], cur[1], cur[2], cur[3]};
-      else v = ValueColor{cur[0], cur[1], cur[2], cur[3]};
+      if (apply == Apply::Float)
+        v = cur[0];
+      else if (apply == Apply::Vector2)
+        v = engine::Vector2(cur[0], cur[1]);
+      else if (apply == Apply::Vector3)
+        v = Vector3(cur[0], cur[1], cur[2]);
+      else if (apply == Apply::Rect)
+        v = engine::ValueRect{cur[0], cur[1], cur[2], cur[3]};
+      else
+        v = ValueColor{cur[0], cur[1], cur[2], cur[3]};
       tweenArguments.Set("onupdateparams", v);
       break;
     }

@@ -17,7 +17,8 @@ float Linear(float s, float e, float t) { return s + (e - s) * std::clamp(t, 0.f
 
 float Spring(float s, float e, float t) {
   float u = std::clamp(t, 0.f, 1.f);
-  float shape = (std::sin(kPi * u * (0.2f + 2.5f * u * u * u)) * std::pow(1.f - u, 2.2f) + u) * (1.f + 1.2f * (1.f - u));
+  float shape =
+      (std::sin(kPi * u * (0.2f + 2.5f * u * u * u)) * std::pow(1.f - u, 2.2f) + u) * (1.f + 1.2f * (1.f - u));
   return s + (e - s) * shape;
 }
 
@@ -168,17 +169,39 @@ struct Entry {
 };
 
 constexpr Entry kCurves[LerpixEasing::kCount] = {
-    {"easeInQuad", InQuad},        {"easeOutQuad", OutQuad},       {"easeInOutQuad", InOutQuad},
-    {"easeInCubic", InCubic},      {"easeOutCubic", OutCubic},     {"easeInOutCubic", InOutCubic},
-    {"easeInQuart", InQuart},      {"easeOutQuart", OutQuart},     {"easeInOutQuart", InOutQuart},
-    {"easeInQuint", InQuint},      {"easeOutQuint", OutQuint},     {"easeInOutQuint", InOutQuint},
-    {"easeInSine", InSine},        {"easeOutSine", OutSine},       {"easeInOutSine", InOutSine},
-    {"easeInExpo", InExpo},        {"easeOutExpo", OutExpo},       {"easeInOutExpo", InOutExpo},
-    {"easeInCirc", InCirc},        {"easeOutCirc", OutCirc},       {"easeInOutCirc", InOutCirc},
-    {"linear", Linear},            {"spring", Spring},             {"easeInBounce", InBounce},
-    {"easeOutBounce", OutBounce},  {"easeInOutBounce", InOutBounce}, {"easeInBack", InBack},
-    {"easeOutBack", OutBack},      {"easeInOutBack", InOutBack},   {"easeInElastic", InElastic},
-    {"easeOutElastic", OutElastic}, {"easeInOutElastic", InOutElastic}, {"punch", nullptr},
+    {"easeInQuad", InQuad},
+    {"easeOutQuad", OutQuad},
+    {"easeInOutQuad", InOutQuad},
+    {"easeInCubic", InCubic},
+    {"easeOutCubic", OutCubic},
+    {"easeInOutCubic", InOutCubic},
+    {"easeInQuart", InQuart},
+    {"easeOutQuart", OutQuart},
+    {"easeInOutQuart", InOutQuart},
+    {"easeInQuint", InQuint},
+    {"easeOutQuint", OutQuint},
+    {"easeInOutQuint", InOutQuint},
+    {"easeInSine", InSine},
+    {"easeOutSine", OutSine},
+    {"easeInOutSine", InOutSine},
+    {"easeInExpo", InExpo},
+    {"easeOutExpo", OutExpo},
+    {"easeInOutExpo", InOutExpo},
+    {"easeInCirc", InCirc},
+    {"easeOutCirc", OutCirc},
+    {"easeInOutCirc", InOutCirc},
+    {"linear", Linear},
+    {"spring", Spring},
+    {"easeInBounce", InBounce},
+    {"easeOutBounce", OutBounce},
+    {"easeInOutBounce", InOutBounce},
+    {"easeInBack", InBack},
+    {"easeOutBack", OutBack},
+    {"easeInOutBack", InOutBack},
+    {"easeInElastic", InElastic},
+    {"easeOutElastic", OutElastic},
+    {"easeInOutElastic", InOutElastic},
+    {"punch", nullptr},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -37,7 +37,8 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
   auto data = engine::Json::FromJson<LocalizationData>(*text);
   if (!data) {
     // Nothing of a broken file is taken, so the texts read before it stay whole.
-    engine::Log::Error(fmt::format("Language file {} is not readable ({}); its texts are skipped", fileName, data.error));
+    engine::Log::Error(
+        fmt::format("Language file {} is not readable ({}); its texts are skipped", fileName, data.error));
     return;
   }
   for (auto& item : data.value.items) localizedText[item.key] = std::move(item.value);

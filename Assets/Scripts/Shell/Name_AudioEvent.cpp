@@ -34,7 +34,8 @@ Name_AudioEvent Name_AudioEvent::FromResource(const std::string& path) {
     engine::Log::Error(fmt::format("[Sound] Sound-event table {} is not readable: {}", path, data.error));
     return result;
   }
-  for (auto& e : data.value.events) result.Set(e.name, AudioSimultaneousConfigCollection{std::move(e.simultaneousConfigs)});
+  for (auto& e : data.value.events)
+    result.Set(e.name, AudioSimultaneousConfigCollection{std::move(e.simultaneousConfigs)});
   return result;
 }
 

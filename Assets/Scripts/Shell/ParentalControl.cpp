@@ -55,9 +55,10 @@ void ParentalControl::SetAnswerText(size_t slot, int value) {
 
 engine::Routine ParentalControl::Init(std::function<void()> action) {
   if (answersButtons.size() < kMinSlots || answersTexts.size() != answersButtons.size()) {
-    engine::Log::Error(fmt::format("[ParentalControl] The gate needs {} or more answer slots with a text and a button "
-                                   "each; it has {} texts and {} buttons",
-                                   kMinSlots, answersTexts.size(), answersButtons.size()));
+    engine::Log::Error(
+        fmt::format("[ParentalControl] The gate needs {} or more answer slots with a text and a button "
+                    "each; it has {} texts and {} buttons",
+                    kMinSlots, answersTexts.size(), answersButtons.size()));
     co_return;
   }
   rightAnswer = std::move(action);

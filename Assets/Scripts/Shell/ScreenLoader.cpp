@@ -28,8 +28,10 @@ GameObject* ContentOf(Canvas* root) {
 }  // namespace
 
 void ScreenLoader::Awake() {
-  if (!instance) instance = this;
-  else if (instance.get() != this) Destroy(gameObject());
+  if (!instance)
+    instance = this;
+  else if (instance.get() != this)
+    Destroy(gameObject());
   KeepAcrossScenes(gameObject());
 }
 

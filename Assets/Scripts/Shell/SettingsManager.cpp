@@ -17,7 +17,9 @@ engine::StaticReset resetSettings{[] {
 
 void SettingsManager::Awake() {
   engine::KeepAcrossScenes(gameObject());
-  if (!instance) instance = this;
-  else engine::Log::Warning("SettingsManager: an earlier settings holder exists; this one stays as a second copy");
+  if (!instance)
+    instance = this;
+  else
+    engine::Log::Warning("SettingsManager: an earlier settings holder exists; this one stays as a second copy");
   if (!s) s = _settings;
 }

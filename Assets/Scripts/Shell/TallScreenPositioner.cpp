@@ -6,8 +6,11 @@
 void TallScreenPositioner::Awake() {
   float aspect = ScreenAspect::Current();
   engine::Vector2 shift;
-  if (aspect <= 0.5f) shift = positionVaryThin;
-  else if (aspect <= 0.625f) shift = positionThin;
-  else return;
+  if (aspect <= 0.5f)
+    shift = positionVaryThin;
+  else if (aspect <= 0.625f)
+    shift = positionThin;
+  else
+    return;
   transform()->SetLocalPosition(transform()->localPosition() + engine::Vector3(shift, 0.f));
 }

@@ -26,15 +26,16 @@ void VorlNotification::ScheduleClose() {
 void VorlNotification::Open() {
   if (!window) return;
   window->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
-  Lerpix::ScaleTo(window.get(), Lerpix::Hash("scale", startScale, "time", 0.5f, "easetype", Lerpix::EaseType::easeOutBack));
+  Lerpix::ScaleTo(window.get(),
+                  Lerpix::Hash("scale", startScale, "time", 0.5f, "easetype", Lerpix::EaseType::easeOutBack));
 }
 
 void VorlNotification::CloseWindow() { StartRoutine(Closing()); }
 
 engine::Routine VorlNotification::Closing() {
   if (window) {
-    Lerpix::ScaleTo(window.get(),
-                    Lerpix::Hash("scale", engine::Vector3(0, 0, 1), "time", 0.5f, "easetype", Lerpix::EaseType::easeInBack));
+    Lerpix::ScaleTo(window.get(), Lerpix::Hash("scale", engine::Vector3(0, 0, 1), "time", 0.5f, "easetype",
+                                               Lerpix::EaseType::easeInBack));
     while (Lerpix::HasTween(window.get())) co_await engine::NextFrame();
   }
   gameObject()->SetActive(false);

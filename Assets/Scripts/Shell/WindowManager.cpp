@@ -28,8 +28,10 @@ void PlayClip(const std::string& clip) {
 }  // namespace
 
 void WindowManager::Awake() {
-  if (!instance) instance = this;
-  else if (instance.get() != this) engine::Destroy(gameObject());
+  if (!instance)
+    instance = this;
+  else if (instance.get() != this)
+    engine::Destroy(gameObject());
   engine::KeepAcrossScenes(gameObject());
 }
 

@@ -76,9 +76,9 @@ TEST_F(AnimatorImageFixture, AClipShowsItsFramesOnTheImageInOrderAtItsFrameRate)
     world.Step();
   }
   // The first step enters the clip and moves 1/64 s on, so the first frame is seen 15 times.
-  const std::vector<std::pair<std::string, int>> want{{"Open", 15}, {"closed", 16}, {"Half", 16}, {"(none)", 16},
-                                                      {"Open", 16}, {"closed", 16}, {"Half", 16}, {"(none)", 16},
-                                                      {"Open", 2}};
+  const std::vector<std::pair<std::string, int>> want{{"Open", 15},   {"closed", 16}, {"Half", 16},
+                                                      {"(none)", 16}, {"Open", 16},   {"closed", 16},
+                                                      {"Half", 16},   {"(none)", 16}, {"Open", 2}};
   EXPECT_EQ(runs, want);
   EXPECT_EQ(world.Logs().CountContaining("atlas 'Atlases/Eyes' has no sprite 'gone'"), 1)
       << "a missing frame is looked up once, not at every pass";

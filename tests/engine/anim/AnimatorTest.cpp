@@ -175,10 +175,13 @@ TEST(AnimatorController, UnusableDataIsRefusedWithAWarningThatNamesThePlace) {
       {R"({"states": []})", "states: expected a non-empty array"},
       {R"({"states": [{"name": "A", "frames": [3]}]})", "states[0].frames[0]"},
       {R"({"states": [{"name": "A", "frameRate": 0}]})", "states[0].frameRate"},
-      {R"({"states": [{"name": "A", "events": [{"time": 0.1, "function": "F", "int": 1.5}]}]})", "states[0].events[0].int"},
-      {R"({"states": [{"name": "A"}], "transitions": [{"to": "B", "exitTime": 1}]})", "transitions[0].to: no state \"B\""},
+      {R"({"states": [{"name": "A", "events": [{"time": 0.1, "function": "F", "int": 1.5}]}]})",
+       "states[0].events[0].int"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"to": "B", "exitTime": 1}]})",
+       "transitions[0].to: no state \"B\""},
       {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "trigger": "go"}]})", "no trigger parameter \"go\""},
-      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "needs a trigger, a bool or an exit time"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
+       "needs a trigger, a bool or an exit time"},
       {R"({"parameters": [{"name": "x", "type": "int"}], "states": [{"name": "A"}]})", "parameters[0].type"},
   };
   TestWorld world;

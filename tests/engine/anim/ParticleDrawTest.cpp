@@ -107,7 +107,9 @@ TEST(ParticleDraw, EachParticleIsItsSpriteOrARoundOrSquareDot) {
     SCOPED_TRACE(c.name);
     TestWorld world{TestWorld::Options{.stepNs = kStep}};
     ParticleSystem* ps = nullptr;
-    world.StartWithScene("Main", [&] { ps = MakeSparks("Sparks", MakeCanvas("Canvas")->transform(), {0, 0}, 40, c.tint); });
+    world.StartWithScene("Main", [&] {
+      ps = MakeSparks("Sparks", MakeCanvas("Canvas")->transform(), {0, 0}, 40, c.tint);
+    });
     auto* renderer = ps->GetComponent<ParticleSystemRenderer>();
     ASSERT_TRUE(renderer);
     renderer->dot = c.dot;

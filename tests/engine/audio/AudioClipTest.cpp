@@ -55,9 +55,7 @@ TEST(AudioClip, LoadsWavConvertedToTheMixerFormat) {
     EXPECT_EQ(clip->channels(), c.channels);
     EXPECT_NEAR(clip->length(), 0.1f, 0.002f) << c.rate;
     EXPECT_NEAR(clip->Data()[static_cast<size_t>(clip->channels()) * 100], 0.5f, 0.01f);
-    if (c.channels == 2) {
-      EXPECT_NEAR(clip->Data()[201], -0.5f, 0.01f);
-    }
+    if (c.channels == 2) { EXPECT_NEAR(clip->Data()[201], -0.5f, 0.01f); }
   }
 }
 

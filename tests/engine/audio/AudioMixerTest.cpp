@@ -21,7 +21,8 @@ std::shared_ptr<AudioClip> Silence(float seconds, int channels = 1) {
 
 std::shared_ptr<AudioClip> Sine(int periodFrames, int frames) {
   std::vector<float> data(static_cast<size_t>(frames));
-  for (int i = 0; i < frames; ++i) data[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / periodFrames));
+  for (int i = 0; i < frames; ++i)
+    data[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / periodFrames));
   return AudioClip::Create("sine", 1, std::move(data));
 }
 
@@ -104,7 +105,7 @@ TEST(AudioMixer, ALoopDoesNotEndAndItsTimeWraps) {
   for (int i = 0; i < 1000; ++i) mixer.Advance(nanoseconds(10'000'000));  // 10 s
   EXPECT_TRUE(mixer.IsPlaying(voice));
   EXPECT_NEAR(mixer.Time(voice), 1.0f, 1e-4);  // 10 s mod 1.5 s
-  mixer.SetLoop(voice, false);  // the current pass finishes
+  mixer.SetLoop(voice, false);                 // the current pass finishes
   mixer.Advance(nanoseconds(499'000'000));
   EXPECT_TRUE(mixer.IsPlaying(voice));
   mixer.Advance(nanoseconds(1'000'000));

@@ -183,7 +183,8 @@ TEST(Hierarchy, VersionMovesWithEveryStructuralChange) {
       {"activate", [&] { a->SetActive(true); }},
       {"add component", [&] { r = a->AddComponent<HookRecorder>(); }},
       {"disable", [&] { r->SetEnabled(false); }},
-      {"destroy", [&] {
+      {"destroy",
+       [&] {
          Destroy(b);
          world.Step();
        }},

@@ -24,11 +24,23 @@ class HookRecorder : public engine::Behaviour {
   std::string label = "r";
   std::function<void(HookRecorder*)> onAwake, onStart, onUpdate, onLateUpdate;
 
-  void Awake() override { Note("Awake"); if (onAwake) onAwake(this); }
+  void Awake() override {
+    Note("Awake");
+    if (onAwake) onAwake(this);
+  }
   void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); if (onStart) onStart(this); }
-  void Update() override { Note("Update"); if (onUpdate) onUpdate(this); }
-  void LateUpdate() override { Note("LateUpdate"); if (onLateUpdate) onLateUpdate(this); }
+  void Start() override {
+    Note("Start");
+    if (onStart) onStart(this);
+  }
+  void Update() override {
+    Note("Update");
+    if (onUpdate) onUpdate(this);
+  }
+  void LateUpdate() override {
+    Note("LateUpdate");
+    if (onLateUpdate) onLateUpdate(this);
+  }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   void Ping() { Note("Ping"); }

@@ -45,7 +45,8 @@ TEST(Lifecycle, OneFrameRunsTheHooksInFrameOrder) {
   rl->journal = &j;
   rl->StartRoutine(rl->EndOfFrame());
   j.lines.clear();
-  world.Core().AddPhaseHook(FramePhase::Destroyed, [&] { j.Add("destroyed-step@" + std::to_string(Time::frameCount())); });
+  world.Core().AddPhaseHook(FramePhase::Destroyed,
+                            [&] { j.Add("destroyed-step@" + std::to_string(Time::frameCount())); });
   Destroy(go, 0.f);  // takes effect at the end of the next frame's destruction step
   // Destroy stops hooks from the call on; make another object to watch a full frame.
   GameObject* other = GameObject::Create("other");
@@ -61,14 +62,9 @@ TEST(Lifecycle, OneFrameRunsTheHooksInFrameOrder) {
   int f = static_cast<int>(Time::frameCount());
   std::vector<std::string> expected = {
       "routine@" + std::to_string(f - 1),  // synchronous start
-      "b.Start@" + std::to_string(f),
-      "b.Update@" + std::to_string(f),
-      "routine@" + std::to_string(f),
-      "b.LateUpdate@" + std::to_string(f),
-      "endOfFrame@" + std::to_string(f),
-      "r.OnDisable@" + std::to_string(f),
-      "r.OnDestroy@" + std::to_string(f),
-      "destroyed-step@" + std::to_string(f),
+      "b.Start@" + std::to_string(f),      "b.Update@" + std::to_string(f),       "routine@" + std::to_string(f),
+      "b.LateUpdate@" + std::to_string(f), "endOfFrame@" + std::to_string(f),     "r.OnDisable@" + std::to_string(f),
+      "r.OnDestroy@" + std::to_string(f),  "destroyed-step@" + std::to_string(f),
   };
   EXPECT_EQ(j.lines, expected);
 }

@@ -40,7 +40,8 @@ TEST(Scenes, AsyncLoadHoldsAtNinetyPercentThenActivatesInOrder) {
   world.LoadFirstScene();
   world.Step();
   ASSERT_EQ(SceneManager::GetActiveScene().name(), "Loading");
-  SceneManager::activeSceneChanged.Add([&](Scene a, Scene b) { j.Add("activeSceneChanged " + a.name() + ">" + b.name()); });
+  SceneManager::activeSceneChanged.Add(
+      [&](Scene a, Scene b) { j.Add("activeSceneChanged " + a.name() + ">" + b.name()); });
   SceneManager::sceneLoaded.Add([&](Scene s, LoadSceneMode) { j.Add("sceneLoaded " + s.name()); });
 
   auto op = SceneManager::LoadSceneAsync(1);
@@ -61,8 +62,8 @@ TEST(Scenes, AsyncLoadHoldsAtNinetyPercentThenActivatesInOrder) {
   for (auto& l : j.lines) got.push_back(l.find('@') != std::string::npos ? strip(l) : l);
   std::vector<std::string> expected = {"old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable",
                                        // The replaced scene is already unloaded: its handle no longer names it.
-                                       "activeSceneChanged >Home", "sceneLoaded Home", "completed",
-                                       "new.Start", "new.Update", "new.LateUpdate"};
+                                       "activeSceneChanged >Home", "sceneLoaded Home", "completed", "new.Start",
+                                       "new.Update", "new.LateUpdate"};
   EXPECT_EQ(got, expected);
   gJ = nullptr;
 }

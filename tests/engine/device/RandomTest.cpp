@@ -52,8 +52,12 @@ TEST(RandomTest, IntRangeExcludesTheUpperBound) {
     bool seeBoth;  // the span is small enough that both ends must turn up
   };
   const Case cases[] = {
-      {0, 1, 0, 0, true},          {0, 2, 0, 1, true},         {-3, 3, -3, 2, true},
-      {5, 5, 5, 5, true},          {5, 2, 5, 5, true},         {INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1, true},
+      {0, 1, 0, 0, true},
+      {0, 2, 0, 1, true},
+      {-3, 3, -3, 2, true},
+      {5, 5, 5, 5, true},
+      {5, 2, 5, 5, true},
+      {INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1, true},
       {INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1, false},
   };
   Random::InitState(1);

@@ -25,9 +25,8 @@ class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MainThread::Clear();
-    server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("hello, salon", "text/plain");
-    });
+    server.Get("/hello",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, salon", "text/plain"); });
     server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       // Sleeps past the client's time-out, but lets the test end without waiting it out.
       const auto until = Clock::now() + std::chrono::seconds(5);

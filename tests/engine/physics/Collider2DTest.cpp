@@ -100,10 +100,11 @@ TEST_F(TriggerFixture, EndingAColliderEndsItsPairsAtTheNextStep) {
     world.Core().SetStepNs(kStep);
   };
   const Case cases[] = {
-      {"collider disabled", [](GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); },
+      {"collider disabled",
+       [](GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); },
        {"Zone: exit Item", "Item: exit Zone"}},
       {"object deactivated", [](GameObject* g) { g->SetActive(false); }, {"Zone: exit Item", "Item: exit Zone"}},
-            // Destroyed between frames: the exit comes before the destruction step, so the argument is
+      // Destroyed between frames: the exit comes before the destruction step, so the argument is
       // still there; the destroyed side is told nothing.
       {"object destroyed", [](GameObject* g) { Destroy(g); }, {"Zone: exit Item"}},
       {"collider destroyed", [](GameObject* g) { Destroy(g->GetComponent<Collider2D>()); }, {"Zone: exit Item"}},

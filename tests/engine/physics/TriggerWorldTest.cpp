@@ -63,9 +63,9 @@ TEST(TriggerWorld, OrdersExitsThenEntersThenStaysEachByIds) {
   world.Add(8, Box(0, 1, false, 8));
   world.Step();  // (3,5) (5,8) (5,9)
 
-  world.SetPose(9, At(30, 0));   // (5,9) ends
-  world.SetPose(3, At(30, 0));   // (3,5) ends
-  world.SetPose(7, At(0, -1));   // (5,7) begins
+  world.SetPose(9, At(30, 0));    // (5,9) ends
+  world.SetPose(3, At(30, 0));    // (3,5) ends
+  world.SetPose(7, At(0, -1));    // (5,7) begins
   world.SetPose(4, At(0.5f, 0));  // (4,5) begins
   const decltype(Brief({})) expected = {
       {P::Exit, 3, 5}, {P::Exit, 5, 9}, {P::Enter, 4, 5}, {P::Enter, 5, 7}, {P::Stay, 5, 8}};

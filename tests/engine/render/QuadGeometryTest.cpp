@@ -32,12 +32,13 @@ TEST(QuadGeometryTest, FilledAreaIsTheAmountAndUvsFollowPositions) {
     FillMethod method;
     int origins;
   };
-  for (Method m : {Method{FillMethod::Horizontal, 2}, Method{FillMethod::Vertical, 2}, Method{FillMethod::Radial360, 4}})
+  for (Method m :
+       {Method{FillMethod::Horizontal, 2}, Method{FillMethod::Vertical, 2}, Method{FillMethod::Radial360, 4}})
     for (int origin = 0; origin < m.origins; ++origin)
       for (bool clockwise : {true, false})
         for (float amount : {0.0f, 0.05f, 0.125f, 0.25f, 0.3f, 0.5f, 0.6f, 0.875f, 0.99f, 1.0f}) {
-          SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(m.method) << " origin " << origin
-                                          << " cw " << clockwise << " amount " << amount);
+          SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(m.method) << " origin " << origin << " cw "
+                                          << clockwise << " amount " << amount);
           Mesh mesh;
           QuadGeometry::AppendFilled(mesh, corners, uv, Color::Red(), {m.method, origin, amount, clockwise});
           const bool eighth = std::fabs(amount * 8 - std::round(amount * 8)) < 1e-6f;

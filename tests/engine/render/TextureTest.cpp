@@ -21,9 +21,9 @@ std::filesystem::path TempDir() {
 // Three by two with every pixel different, transparency included, so a flip or channel swap shows.
 std::shared_ptr<Texture> Sample() {
   auto t = std::make_shared<Texture>(3, 2);
-  const std::vector<Color32> rows = {// bottom row first
-                                     {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},
-                                     {10, 20, 30, 0},  {40, 50, 60, 128}, {255, 255, 255, 255}};
+  const std::vector<Color32> rows = {
+      // bottom row first
+      {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {10, 20, 30, 0}, {40, 50, 60, 128}, {255, 255, 255, 255}};
   t->SetPixels32(rows);
   return t;
 }

@@ -40,8 +40,7 @@ class Recorder : public Behaviour,
 
  private:
   void Put(const char* what, const PointerEventData& e) {
-    if (gLog)
-      gLog->push_back(fmt::format("{}:{}:{}({},{})", Time::frameCount(), name(), what, e.delta.x, e.delta.y));
+    if (gLog) gLog->push_back(fmt::format("{}:{}:{}({},{})", Time::frameCount(), name(), what, e.delta.x, e.delta.y));
   }
 };
 
@@ -98,16 +97,16 @@ TEST_F(EventSystemTest, DragBeginsAtTenPixelsAloneInItsFrameThenOneDragPerMoving
   world.Step();  // 3: 10 px from the press
   world.Move(p + Vector2(9, 8));
   world.Move(p + Vector2(10, 12));
-  world.Step();  // 4: two moves, one drag
-  world.Step();  // 5: no move, no drag
+  world.Step();                       // 4: two moves, one drag
+  world.Step();                       // 5: no move, no drag
   world.Move(p + Vector2(300, 500));  // far outside the panel
-  world.Step();  // 6
+  world.Step();                       // 6
   world.Release(p + Vector2(300, 500));
   world.Step();  // 7
-  EXPECT_EQ(log, (std::vector<std::string>{F(1) + ":Panel:down(0,0)", F(1) + ":Panel:init(0,0)",
-                                           F(3) + ":Panel:begin(6,8)", F(4) + ":Panel:drag(4,4)",
-                                           F(6) + ":Panel:drag(290,488)", F(7) + ":Panel:up(0,0)",
-                                           F(7) + ":Panel:end(0,0)"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{F(1) + ":Panel:down(0,0)", F(1) + ":Panel:init(0,0)", F(3) + ":Panel:begin(6,8)",
+                                      F(4) + ":Panel:drag(4,4)", F(6) + ":Panel:drag(290,488)", F(7) + ":Panel:up(0,0)",
+                                      F(7) + ":Panel:end(0,0)"}));
 }
 
 TEST_F(EventSystemTest, ClickNeedsNoDragAndTheReleaseOverThePressTarget) {
@@ -156,9 +155,9 @@ TEST_F(EventSystemTest, HandlersRunOnlyWhileEnabledAndTargetsStayFixedAtThePress
   world.Step();
   world.Release(p + Vector2(0, 30));
   world.Step();
-  EXPECT_EQ(log, (std::vector<std::string>{F(1) + ":Panel:down(0,0)", F(1) + ":Panel:init(0,0)",
-                                           F(3) + ":Panel:drag(0,10)", F(4) + ":Panel:up(0,0)",
-                                           F(4) + ":Panel:end(0,0)"}))
+  EXPECT_EQ(log,
+            (std::vector<std::string>{F(1) + ":Panel:down(0,0)", F(1) + ":Panel:init(0,0)", F(3) + ":Panel:drag(0,10)",
+                                      F(4) + ":Panel:up(0,0)", F(4) + ":Panel:end(0,0)"}))
       << "the begin went to a disabled handler and was dropped; the drag goes on";
 }
 

@@ -87,19 +87,36 @@ TEST(RaycastCacheTest, AWarmCastSeesEveryLaterChange) {
        },
        {"A", "Back"}},
       {"B vetoed by a filter", [](Scene& s) { s.b->gameObject()->AddComponent<Veto>(); }, {"A", "Back"}},
-      {"B moved off", [](Scene& s) { Rt(s.b)->SetAnchoredPosition({-300, 400}); }, {"A", "Back"}},
-      {"panel moved: its children follow", [](Scene& s) { Rt(s.panel->transform())->SetAnchoredPosition({300, 600}); },
+      {"B moved off",
+       [](Scene& s) {
+         Rt(s.b)->SetAnchoredPosition({-300, 400});
+       },
+       {"A", "Back"}},
+      {"panel moved: its children follow",
+       [](Scene& s) {
+         Rt(s.panel->transform())->SetAnchoredPosition({300, 600});
+       },
        {"Back"}},
-      {"panel scaled to nothing", [](Scene& s) { s.panel->transform()->SetLocalScale({0, 0, 1}); }, {"Back"}},
-      {"a graphic added under the panel", [](Scene& s) { MakeImage("C", s.panel->transform(), {-300, 0}, {10, 10}); },
+      {"panel scaled to nothing",
+       [](Scene& s) {
+         s.panel->transform()->SetLocalScale({0, 0, 1});
+       },
+       {"Back"}},
+      {"a graphic added under the panel",
+       [](Scene& s) {
+         MakeImage("C", s.panel->transform(), {-300, 0}, {10, 10});
+       },
        {"C", "B", "A", "Back"}},
       {"the panel masks, the point outside it", [](Scene& s) { s.panel->AddComponent<Mask>(); }, {"Back"}},
-      {"the panel sorts on its own, below the root", [](Scene& s) { s.nested->overrideSorting = true; },
+      {"the panel sorts on its own, below the root",
+       [](Scene& s) { s.nested->overrideSorting = true; },
        {"Back", "B", "A"}},
       {"A re-parented to a canvas above",
-       [](Scene& s) { Rt(s.a)->SetParent(MakeCanvas("Top", 3)->transform(), true); }, {"A", "B", "Back"}},
+       [](Scene& s) { Rt(s.a)->SetParent(MakeCanvas("Top", 3)->transform(), true); },
+       {"A", "B", "Back"}},
       {"B re-parented to a canvas below",
-       [](Scene& s) { Rt(s.b)->SetParent(MakeCanvas("Under", -2)->transform(), true); }, {"A", "Back", "B"}},
+       [](Scene& s) { Rt(s.b)->SetParent(MakeCanvas("Under", -2)->transform(), true); },
+       {"A", "Back", "B"}},
   };
   for (const Case& c : cases) {
     // A new world each time: the cache must not outlive one either.

@@ -37,13 +37,13 @@ TEST(RectTransformTest, RootCanvasCoversTheScreenAtHeightOver1920) {
   ExpectVec(child->transform()->position(), {320, 480}, "child");
   // A screen point in the child's local space, through the half-scale canvas.
   Vector2 local;
-  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
-      static_cast<RectTransform*>(child->transform()), {330, 480}, nullptr, local));
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(static_cast<RectTransform*>(child->transform()),
+                                                                       {330, 480}, nullptr, local));
   EXPECT_NEAR(local.x, 20, 1e-3);
-  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(static_cast<RectTransform*>(child->transform()),
-                                                                 {345, 505}));
-  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(static_cast<RectTransform*>(child->transform()),
-                                                                  {346, 480}));
+  EXPECT_TRUE(
+      RectTransformUtility::RectangleContainsScreenPoint(static_cast<RectTransform*>(child->transform()), {345, 505}));
+  EXPECT_FALSE(
+      RectTransformUtility::RectangleContainsScreenPoint(static_cast<RectTransform*>(child->transform()), {346, 480}));
   // The screen grows: the canvas follows at the next layout pass.
   Screen::SetSize(1080, 1920);
   canvas->UpdateRootLayout();
@@ -59,13 +59,24 @@ TEST(RectTransformTest, AnchoredChildrenFollowAResizedParent) {
     Rect after;   // with the parent resized to 600 x 300 (pivot bottom-left)
   };
   const Case cases[] = {
-      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 105, 380, 190},
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-20, -10},
+       {110, 105, 380, 190},
        {110, 105, 580, 290}},
       {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 40}, {445, 255, 50, 40}, {645, 355, 50, 40}},
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 175, 100, 50},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {100, 50},
+       {250, 175, 100, 50},
        {350, 225, 100, 50}},
-      {"bottom stretched strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 30}, {100, 110, 400, 30},
-       {100, 110, 600, 30}},
+      {"bottom stretched strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 30}, {100, 110, 400, 30}, {100, 110, 600, 30}},
   };
   for (const Case& c : cases) {
     GameObject* parentGo = ui::CreateUIObject("Parent");

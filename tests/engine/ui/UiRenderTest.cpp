@@ -28,8 +28,8 @@ class Veto : public Behaviour, public ICanvasRaycastFilter {
 
 Color At(const Texture& t, int x, int y) { return t.GetPixel(x, y); }
 void ExpectColor(const Texture& t, int x, int y, Color want, const char* what) {
-  EXPECT_TRUE(At(t, x, y).Approximately(want, 2.f / 255)) << what << " at " << x << "," << y << ": "
-                                                           << At(t, x, y).ToString();
+  EXPECT_TRUE(At(t, x, y).Approximately(want, 2.f / 255))
+      << what << " at " << x << "," << y << ": " << At(t, x, y).ToString();
 }
 
 // Two canvases over the same spot: the higher sorting order draws on top and is hit first,
@@ -78,12 +78,12 @@ TEST_F(TwoCanvases, OnlyActiveEnabledRaycastTargetsThatNoFilterVetoesAreHit) {
   const Case cases[] = {
       {"filter vetoes: passed through", [&] { red->gameObject()->AddComponent<Veto>(); }, {"Green", "Blue"}},
       {"disabled filter does not veto",
-       [&] { red->gameObject()->AddComponent<Veto>()->SetEnabled(false); }, {"Red", "Green", "Blue"}},
+       [&] { red->gameObject()->AddComponent<Veto>()->SetEnabled(false); },
+       {"Red", "Green", "Blue"}},
       {"raycastTarget off", [&] { red->raycastTarget = false; }, {"Green", "Blue"}},
       {"graphic disabled", [&] { green->SetEnabled(false); }, {"Red", "Blue"}},
       {"object inactive", [&] { green->gameObject()->SetActive(false); }, {"Red", "Blue"}},
-      {"canvas order swapped",
-       [&] { red->canvas()->sortingOrder = -1; }, {"Green", "Blue", "Red"}},
+      {"canvas order swapped", [&] { red->canvas()->sortingOrder = -1; }, {"Green", "Blue", "Red"}},
   };
   for (const Case& c : cases) {
     c.apply();
@@ -190,7 +190,8 @@ TEST(UiRenderTest, SlicedKeepsBordersAndPreserveAspectAndNativeSizeFollowTheSpri
   auto tex = std::make_shared<Texture>(6, 6);
   tex->SetFilterMode(FilterMode::Point);
   for (int y = 0; y < 6; ++y)
-    for (int x = 0; x < 6; ++x) tex->SetPixel(x, y, (x >= 2 && x < 4 && y >= 2 && y < 4) ? Color::Blue() : Color::Red());
+    for (int x = 0; x < 6; ++x)
+      tex->SetPixel(x, y, (x >= 2 && x < 4 && y >= 2 && y < 4) ? Color::Blue() : Color::Red());
   auto framed = Sprite::Create(tex, Rect(0, 0, 6, 6), {0.5f, 0.5f}, 100, Vector4(2, 2, 2, 2));
   auto wide = Sprite::Create(std::make_shared<Texture>(40, 20));
   wide->texture()->Fill(Color::Green());

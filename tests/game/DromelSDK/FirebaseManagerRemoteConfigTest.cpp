@@ -17,10 +17,18 @@ struct ConfigSnapshot {
   int32_t GameTrialTime, AdDuration, MaxRetryLoadAd, CountDownTime, AdDurationNativeCollapse, BannerRefreshTime;
   bool InReview, UseBannerNative, IsRetryLoadAds, IsRequireInternet, ShowAdsDrag, isFirstOpen;
   static ConfigSnapshot Take() {
-    return {GameConfig::GameTrialTime,  GameConfig::AdDuration,        GameConfig::MaxRetryLoadAd,
-            GameConfig::CountDownTime,  GameConfig::AdDurationNativeCollapse, GameConfig::BannerRefreshTime,
-            GameConfig::InReview,       GameConfig::UseBannerNative,   GameConfig::IsRetryLoadAds,
-            GameConfig::IsRequireInternet, GameConfig::ShowAdsDrag,    GameConfig::isFirstOpen};
+    return {GameConfig::GameTrialTime,
+            GameConfig::AdDuration,
+            GameConfig::MaxRetryLoadAd,
+            GameConfig::CountDownTime,
+            GameConfig::AdDurationNativeCollapse,
+            GameConfig::BannerRefreshTime,
+            GameConfig::InReview,
+            GameConfig::UseBannerNative,
+            GameConfig::IsRetryLoadAds,
+            GameConfig::IsRequireInternet,
+            GameConfig::ShowAdsDrag,
+            GameConfig::isFirstOpen};
   }
   bool operator==(const ConfigSnapshot&) const = default;
 };
@@ -38,10 +46,18 @@ class FirebaseManagerRemoteConfigTest : public FirebaseManagerFixture {
 TEST_F(FirebaseManagerRemoteConfigTest, RemoteValuesOverwriteTheTenFieldsAndNeverAdDuration) {
   ConfigSnapshot expected = ConfigSnapshot::Take();
   FirebaseManager* fm = StartWithServer({
-      {"ShowAdsDrag", "true"}, {"IsRequireInternet", "false"}, {"IsRetryLoadAds", "1"},
-      {"AdDurationNativeCollapse", "25"}, {"UseBannerNative", "yes"}, {"InReview", "true"},
-      {"GameTrialTime", "600"}, {"MaxRetryLoadAd", "7"}, {"CountDownTime", "9"}, {"BannerRefreshTime", "4294967341"},
-      {"AdDuration", "99"}, {"isFirstOpen", "false"},
+      {"ShowAdsDrag", "true"},
+      {"IsRequireInternet", "false"},
+      {"IsRetryLoadAds", "1"},
+      {"AdDurationNativeCollapse", "25"},
+      {"UseBannerNative", "yes"},
+      {"InReview", "true"},
+      {"GameTrialTime", "600"},
+      {"MaxRetryLoadAd", "7"},
+      {"CountDownTime", "9"},
+      {"BannerRefreshTime", "4294967341"},
+      {"AdDuration", "99"},
+      {"isFirstOpen", "false"},
   });
   ASSERT_TRUE(fm->IsRemoteConfigFetched());
   expected.ShowAdsDrag = true;

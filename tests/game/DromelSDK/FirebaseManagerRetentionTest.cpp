@@ -12,7 +12,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(FirebaseManagerRetentionDayTest, DayTextsArePaddedToTwoDigits) {
-  const std::pair<int64_t, const char*> cases[] = {{0, "00"}, {7, "07"}, {10, "10"}, {123, "123"}, {-1, "-01"}, {-12, "-12"}};
+  const std::pair<int64_t, const char*> cases[] = {{0, "00"},    {7, "07"},   {10, "10"},
+                                                   {123, "123"}, {-1, "-01"}, {-12, "-12"}};
   for (auto [day, text] : cases) EXPECT_EQ(FirebaseManager::RetentionDayText(day), text) << day;
 }
 
@@ -49,9 +50,7 @@ TEST_F(FirebaseManagerRetentionTest, EachDayIsSentOnceAtItsFirstStartUp) {
   for (const auto& r : runs) {
     SCOPED_TRACE(r.day);
     EXPECT_EQ(Run(r.day), r.sent);
-    if (r.line) {
-      EXPECT_EQ(world.Logs().Count(r.line), 1) << world.Logs().Dump();
-    }
+    if (r.line) { EXPECT_EQ(world.Logs().Count(r.line), 1) << world.Logs().Dump(); }
   }
   // Every mark reached the file, so nothing rests on a quit save.
   for (const char* key : {"D0_Retention", "D7_Retention", "D123_Retention", "D-1_Retention"})

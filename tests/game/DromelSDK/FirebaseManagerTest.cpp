@@ -147,16 +147,11 @@ TEST_F(FirebaseManagerTest, AdShowEventsPerAdType) {
     std::optional<std::string> event;
   };
   const Case cases[] = {
-      {T::Banner, "ad_banner_show"},
-      {T::MREC, "ad_mrec_show"},
-      {T::Interstitial, "ad_inter_show"},
-      {T::InterstitialOpen, "ad_inter_open_show"},
-      {T::Rewarded, "ad_reward_show"},
-      {T::AppOpen, "ad_open_show"},
-      {T::Native, std::nullopt},
-      {T::NativeOverlay, std::nullopt},
-      {T::RewardedInter, std::nullopt},
-      {T::NativeOverlayBottom, std::nullopt},
+      {T::Banner, "ad_banner_show"},      {T::MREC, "ad_mrec_show"},
+      {T::Interstitial, "ad_inter_show"}, {T::InterstitialOpen, "ad_inter_open_show"},
+      {T::Rewarded, "ad_reward_show"},    {T::AppOpen, "ad_open_show"},
+      {T::Native, std::nullopt},          {T::NativeOverlay, std::nullopt},
+      {T::RewardedInter, std::nullopt},   {T::NativeOverlayBottom, std::nullopt},
   };
   FirebaseManager* fm = Make();
   world.Step();
@@ -193,7 +188,7 @@ TEST_F(FirebaseManagerTest, AdRevenueGoesToAttributionWithTheSourceIdAndInstance
   EXPECT_EQ(reports[0].Currency, "USD");
   EXPECT_DOUBLE_EQ(reports[0].Revenue, 0.0125);
   EXPECT_EQ(reports[0].Parameters, (std::map<std::string, std::string>{{"ad_unit_name", "5450213213286189855"},
-                                                                        {"ad_format", "AdMob (default)"}}));
+                                                                       {"ad_format", "AdMob (default)"}}));
   EXPECT_TRUE(fm->EventQueue().empty());
 }
 

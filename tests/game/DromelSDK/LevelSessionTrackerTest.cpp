@@ -29,7 +29,8 @@ class LevelSessionTrackerTest : public ::testing::Test {
     auto& core = world.Core();
     core.AdvanceRealTime(static_cast<int64_t>(std::llround(seconds * 1e9)) - core.realNs);
   }
-  static void ExpectAds(const LevelSessionTracker::LevelSessionResult& r, std::vector<std::pair<int, double>> expected) {
+  static void ExpectAds(const LevelSessionTracker::LevelSessionResult& r,
+                        std::vector<std::pair<int, double>> expected) {
     const char* names[] = {"Interstitial", "Rewarded", "RewardedInterstitial", "AppOpen", "NativeOverlay"};
     ASSERT_EQ(r.ads.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
@@ -103,7 +104,8 @@ TEST_F(LevelSessionTrackerTest, AdNotificationsOutOfOrder) {
          t.At(5.0);
          t.tracker->OnAdClosed(AdType::Rewarded);
        },
-       {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 0},
+       {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+       0},
       {"still open at the end: closed then",
        [](LevelSessionTrackerTest& t) {
          t.At(2.0);
@@ -111,7 +113,8 @@ TEST_F(LevelSessionTrackerTest, AdNotificationsOutOfOrder) {
          t.At(90.0);
          t.tracker->OnAdOpened(AdType::AppOpen);
        },
-       {{0, 0}, {0, 0}, {0, 0}, {1, 10}, {0, 0}}, 10},
+       {{0, 0}, {0, 0}, {0, 0}, {1, 10}, {0, 0}},
+       10},
       {"rewarded opened over an interstitial closes it",
        [](LevelSessionTrackerTest& t) {
          t.At(2.0);
@@ -123,7 +126,8 @@ TEST_F(LevelSessionTrackerTest, AdNotificationsOutOfOrder) {
          t.At(20.0);
          t.tracker->OnAdClosed(AdType::Rewarded);
        },
-       {{1, 3}, {1, 7}, {0, 0}, {0, 0}, {0, 0}}, 10},
+       {{1, 3}, {1, 7}, {0, 0}, {0, 0}, {0, 0}},
+       10},
       {"close without open is ignored; the closing type is booked",
        [](LevelSessionTrackerTest& t) {
          t.At(2.0);
@@ -134,7 +138,8 @@ TEST_F(LevelSessionTrackerTest, AdNotificationsOutOfOrder) {
          t.At(32.0);
          t.tracker->OnAdClosed(AdType::RewardedInterstitial);
        },
-       {{0, 0}, {0, 0}, {1, 2}, {0, 0}, {0, 0}}, 2},
+       {{0, 0}, {0, 0}, {1, 2}, {0, 0}, {0, 0}},
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,8 +203,10 @@ TEST_F(LevelSessionTrackerTest, BoundAdsReportTheirTypeToTheTracker) {
   AdsScript::QueueLoad("i", LoadAnswer::Filled(0));
   AdsScript::QueueLoad("r", LoadAnswer::Filled(0));
   AdsScript::QueueLoad("o", LoadAnswer::Filled(0));
-  InterstitialAd::Load("i", AdRequest{}, [&](std::shared_ptr<InterstitialAd> ad, std::shared_ptr<LoadAdError>) { inter = ad; });
-  RewardedAd::Load("r", AdRequest{}, [&](std::shared_ptr<RewardedAd> ad, std::shared_ptr<LoadAdError>) { rewarded = ad; });
+  InterstitialAd::Load("i", AdRequest{},
+                       [&](std::shared_ptr<InterstitialAd> ad, std::shared_ptr<LoadAdError>) { inter = ad; });
+  RewardedAd::Load("r", AdRequest{},
+                   [&](std::shared_ptr<RewardedAd> ad, std::shared_ptr<LoadAdError>) { rewarded = ad; });
   AppOpenAd::Load("o", AdRequest{}, [&](std::shared_ptr<AppOpenAd> ad, std::shared_ptr<LoadAdError>) { appOpen = ad; });
   world.Step();
   ASSERT_TRUE(inter && rewarded && appOpen);

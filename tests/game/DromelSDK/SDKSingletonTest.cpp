@@ -96,7 +96,9 @@ TEST_F(SDKSingletonTest, TwoComponentsInTheSceneGiveTheFirstFoundAndNeitherIsKep
   });
   TestService::debugThis = true;
   EXPECT_EQ(TestService::Instance(), a.get());
-  EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "[Singleton] Something went really wrong  - there should never be more than 1 singleton!"));
+  EXPECT_TRUE(
+      world.Logs().Contains(engine::LogLevel::Error,
+                            "[Singleton] Something went really wrong  - there should never be more than 1 singleton!"));
   EXPECT_EQ(CountObjectsNamed("(singleton) TestService"), 0);
   EXPECT_FALSE(InPersistentScene(a->gameObject()));
   LoadNext();
@@ -144,7 +146,8 @@ TEST_F(SDKSingletonTest, DiagnosticLinesOnlyWithDebugThis) {
   world.Step();
   TestService::debugThis = true;
   TestService::Instance();
-  EXPECT_TRUE(world.Logs().Contains("[Singleton] An instance of TestService is needed in the scene, so '(singleton) TestService' was created"));
+  EXPECT_TRUE(world.Logs().Contains(
+      "[Singleton] An instance of TestService is needed in the scene, so '(singleton) TestService' was created"));
 }
 
 TEST_F(SDKSingletonTest, AServiceMadeWhileASceneIsBuiltWakesAtOnceAndStaysAwake) {

@@ -27,8 +27,7 @@ class SceneManagerInterceptorTest : public ::testing::Test {
   }
   std::string SceneLoadEvent(const std::string& id, const std::string& load, const std::string& delay,
                              const std::string& mode) {
-    return "scene_load scene_id=" + id + ", load_seconds=" + load + ", activation_delay=" + delay +
-           ", mode=" + mode;
+    return "scene_load scene_id=" + id + ", load_seconds=" + load + ", activation_delay=" + delay + ", mode=" + mode;
   }
   // Sent by the analytics facade (held until its start-up check has answered, a frame later).
   int SceneLoadEvents() { return static_cast<int>(SentEventLines("scene_load").size()); }

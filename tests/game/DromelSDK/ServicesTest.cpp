@@ -38,8 +38,8 @@ TEST_F(ServicesTest, BootstrapMakesAnalyticsThenAdsAsPersistentServices) {
   sdk->Init();
   // The analytics facade asks for the session tracker when it is made, before the ad orchestrator.
   EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) SDKManager",
-                                                          "(singleton) FirebaseManager", "[LevelSessionTracker]",
-                                                          "(singleton) AdManager"}));
+                                                         "(singleton) FirebaseManager", "[LevelSessionTracker]",
+                                                         "(singleton) AdManager"}));
   engine::SceneManager::LoadScene(1);
   world.Step();
   EXPECT_EQ(SDKManager::Instance(), sdk);
@@ -50,9 +50,9 @@ TEST_F(ServicesTest, BootstrapReusesAnAdManagerMadeBefore) {
   AdManager* ads = AdManager::Instance();
   SDKManager::Instance();
   EXPECT_EQ(AdManager::Instance(), ads);
-  EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) AdManager",
-                                                          "(singleton) SDKManager", "(singleton) FirebaseManager",
-                                                          "[LevelSessionTracker]"}));
+  EXPECT_EQ(PersistentRoots(),
+            (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) AdManager", "(singleton) SDKManager",
+                                      "(singleton) FirebaseManager", "[LevelSessionTracker]"}));
 }
 
 TEST_F(ServicesTest, LoadEventsAreLoggedFromTheFirstFrameOn) {
@@ -150,8 +150,8 @@ TEST(ServicesQuitTest, QuittingWithEveryServiceAliveMakesNothing) {
   world.Step();
   SDKManager::debugThis = FirebaseManager::debugThis = AdManager::debugThis = true;
   ASSERT_EQ(PersistentRoots(), (std::vector<std::string>{"[SceneLoadWatchdog]", "TAdManager", "PanelLoadAds",
-                                                          "[LevelSessionTracker]", "(singleton) FirebaseManager",
-                                                          "(singleton) SDKManager", "(singleton) AdManager"}));
+                                                         "[LevelSessionTracker]", "(singleton) FirebaseManager",
+                                                         "(singleton) SDKManager", "(singleton) AdManager"}));
 
   world.Logs().Clear();
   engine::Object before;

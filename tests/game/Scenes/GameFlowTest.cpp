@@ -32,9 +32,12 @@ struct Game {
     return Vector2((corners[0] + corners[2]) * 0.5f);
   }
   bool WaitForScene(const std::string& name) {
-    return world.StepUntil([&] { return SceneManager::GetActiveScene().name() == name && ScreenLoader::instance &&
-                                         !ScreenLoader::instance->isLoadingScreen; },
-                           600);
+    return world.StepUntil(
+        [&] {
+          return SceneManager::GetActiveScene().name() == name && ScreenLoader::instance &&
+                 !ScreenLoader::instance->isLoadingScreen;
+        },
+        600);
   }
   platform::StandInWorld world;
 };

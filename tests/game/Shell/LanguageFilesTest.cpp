@@ -17,8 +17,16 @@ namespace {
 const char* const kCodes[] = {"en", "ch", "du", "fr", "de", "he", "it", "jp", "ko", "po", "es", "sv"};
 
 // Keys the game's code looks up by name; the rest serve the texts laid out on screens.
-const char* const kCodeKeys[] = {"android_dialog_title", "android_dialog_message", "yes", "no", "btRate",
-                                 "play_now", "get_free", "Popular", "Free", "New"};
+const char* const kCodeKeys[] = {"android_dialog_title",
+                                 "android_dialog_message",
+                                 "yes",
+                                 "no",
+                                 "btRate",
+                                 "play_now",
+                                 "get_free",
+                                 "Popular",
+                                 "Free",
+                                 "New"};
 
 std::map<std::string, std::string> Load(const std::string& code) {
   auto text = ShellResources::LoadText("localizedText_" + code);
@@ -70,7 +78,8 @@ TEST(LanguageFiles, EveryRateButtonPictureIsGenerated) {
     std::string picture = Load(code)["btRate"];
     EXPECT_EQ(picture, std::string("btRate_") + code);
     EXPECT_TRUE(listed.count("CommonArt/" + picture));
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(SALON_GENERATED_DIR) / "CommonArt" / (picture + ".png")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(SALON_GENERATED_DIR) / "CommonArt" /
+                                                 (picture + ".png")));
   }
 }
 

@@ -123,7 +123,8 @@ TEST_F(LerpixTest, TheFirstStepAppliesTheStartAndTheEndComesTheFrameAfterProgres
     std::function<float()> read;
   };
   const Case cases[] = {
-      {"move to", [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 64.f, "time", 1.f, "easetype", "linear")); },
+      {"move to",
+       [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 64.f, "time", 1.f, "easetype", "linear")); },
        [this] { return X(); }},
       {"scale to",
        [](GameObject* go) { Lerpix::ScaleTo(go, Lerpix::Hash("x", 65.f, "time", 1.f, "easetype", "linear")); },
@@ -265,8 +266,8 @@ TEST_F(LerpixTest, SpeedSetsTheDurationFromTheDistance) {
 }
 
 TEST_F(LerpixTest, ANewMoveToReplacesTheRunningOneAndStartsFromWhereItIs) {
-  Lerpix::MoveTo(box, Lerpix::Hash("position", Vector3(8, 4, 0), "time", 1.f, "easetype", "linear", "oncomplete",
-                                   "Done"));
+  Lerpix::MoveTo(box,
+                 Lerpix::Hash("position", Vector3(8, 4, 0), "time", 1.f, "easetype", "linear", "oncomplete", "Done"));
   world.Step(17);
   const Vector3 reached = box->transform()->position();
   ASSERT_EQ(reached, Vector3(2, 1, 0));
@@ -319,8 +320,10 @@ TEST_F(LerpixTest, AnIdenticalTweenIsDroppedAfterItsStartCallback) {
     ASSERT_EQ(TweenCount(box), 1);
     EXPECT_EQ(box->GetComponent<Lerpix>()->id == runningId, c.dropped);
     EXPECT_EQ(PendingFor(box), 1);
-    if (c.dropped) EXPECT_GT(X(), before);  // the running one went on
-    else EXPECT_EQ(X(), before);            // the new one's first step applies where it took over
+    if (c.dropped)
+      EXPECT_GT(X(), before);  // the running one went on
+    else
+      EXPECT_EQ(X(), before);  // the new one's first step applies where it took over
     Lerpix::Stop(box);
     world.Step();
     box->transform()->SetPosition(Vector3(0, 0, 0));
@@ -365,8 +368,8 @@ TEST_F(LerpixTest, ConflictsOnlyBetweenSameTypeAndMethodAndNotPastAValueTween) {
 }
 
 TEST_F(LerpixTest, ValueToReportsItsValuesAndItsIdTellsWhetherItStillRuns) {
-  auto id = Lerpix::ValueTo(box, Lerpix::Hash("from", 0, "to", 2, "time", 0.25f, "onupdate", "Changed",
-                                              "oncomplete", "Done"));
+  auto id = Lerpix::ValueTo(
+      box, Lerpix::Hash("from", 0, "to", 2, "time", 0.25f, "onupdate", "Changed", "oncomplete", "Done"));
   ASSERT_TRUE(id.has_value());
   EXPECT_EQ(id->size(), 36u);
   EXPECT_EQ((*id)[8], '-');
@@ -449,8 +452,8 @@ TEST_F(LerpixTest, ColorFromSetsTheImagesAtOnceAndOnlyTheParentCallsBack) {
     childImages.back()->color = Color(0.f, 0.5f, 1.f, 1.f);
     childRecs.push_back(child->AddComponent<Recorder>());
   }
-  Lerpix::ColorFrom(box, Lerpix::Hash("color", Color(1, 0, 0, 0), "time", 0.25f, "onstart", "Started", "oncomplete",
-                                      "Done"));
+  Lerpix::ColorFrom(
+      box, Lerpix::Hash("color", Color(1, 0, 0, 0), "time", 0.25f, "onstart", "Started", "oncomplete", "Done"));
   EXPECT_EQ(parentImage->color, Color(1, 0, 0, 0));
   EXPECT_EQ(childImages[0]->color, Color(1, 0, 0, 0));
   world.Step();
@@ -524,8 +527,8 @@ TEST_F(LerpixTest, ACopiedObjectCarriesNoTween) {
 }
 
 TEST_F(LerpixTest, ArgumentNamesAndEnumerationNamesMatchInAnyCase) {
-  auto args = Lerpix::Hash("X", 16.f, "TIME", 0.25f, "easeType", "EASEINQUAD", "LoopType", "PINGPONG", "OnComplete",
-                           "Done");
+  auto args =
+      Lerpix::Hash("X", 16.f, "TIME", 0.25f, "easeType", "EASEINQUAD", "LoopType", "PINGPONG", "OnComplete", "Done");
   ASSERT_TRUE(args.has_value());
   EXPECT_TRUE(args->Has("easetype"));
   Lerpix::MoveTo(box, args);
@@ -592,8 +595,7 @@ TEST_F(LerpixTest, FaultsAreLoggedInTheirOwnWords) {
        engine::LogLevel::Warning, "Lerpix: Unsupported loopType supplied! Default will be used."},
       {"callback not text", [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 1.f, "onstart", 5)); },
        engine::LogLevel::Error, "Lerpix Error: Callback method references must be passed as a String!"},
-      {"update callback not text",
-       [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 1.f, "onupdate", true)); },
+      {"update callback not text", [](GameObject* go) { Lerpix::MoveTo(go, Lerpix::Hash("x", 1.f, "onupdate", true)); },
        engine::LogLevel::Error, "Lerpix Error: Callback method references must be passed as a String!"},
   };
   for (const LogCase& c : cases) {

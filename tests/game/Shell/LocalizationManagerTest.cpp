@@ -54,10 +54,8 @@ struct LanguageCase {
 
 TEST_F(LocalizationTest, DeviceLanguagePicksTheFileLaidOverEnglish) {
   const LanguageCase cases[] = {
-      {SystemLanguage::ChineseTraditional, "你好", 2},
-      {SystemLanguage::ChineseSimplified, "你好", 2},
-      {SystemLanguage::French, "Bonjour", 2},
-      {SystemLanguage::Russian, "Hello", 1},
+      {SystemLanguage::ChineseTraditional, "你好", 2}, {SystemLanguage::ChineseSimplified, "你好", 2},
+      {SystemLanguage::French, "Bonjour", 2},          {SystemLanguage::Russian, "Hello", 1},
       {SystemLanguage::English, "Hello", 1},
   };
   for (const auto& c : cases) {
@@ -102,9 +100,9 @@ TEST_F(LocalizationTest, MissingFilesLogAndLeaveTheTableAsItWas) {
 
 TEST_F(LocalizationTest, UnreadableLanguageFileKeepsTheTextsLoadedBeforeIt) {
   const char* broken[] = {
-      R"({"items": [{"key": "hello", "value": "Bonj)",                      // cut short
+      R"({"items": [{"key": "hello", "value": "Bonj)",                                   // cut short
       R"({"items": [{"key": "hello", "value": "Salut"}, {"key": "yes", "value": 1}]})",  // wrong type
-      R"({"items": {"key": "hello"}})",                                       // not an array
+      R"({"items": {"key": "hello"}})",                                                  // not an array
   };
   for (const char* text : broken) {
     SCOPED_TRACE(text);
@@ -145,14 +143,22 @@ TEST_F(LocalizationTest, ALaterCopyDestroysItselfAndKeepsTheFirstTable) {
 
 TEST(LocalizationFiles, LanguageTableNamesTheGamesFiles) {
   const std::pair<SystemLanguage, const char*> table[] = {
-      {SystemLanguage::Chinese, "localizedText_ch"},   {SystemLanguage::ChineseSimplified, "localizedText_ch"},
-      {SystemLanguage::ChineseTraditional, "localizedText_ch"}, {SystemLanguage::Dutch, "localizedText_du"},
-      {SystemLanguage::French, "localizedText_fr"},    {SystemLanguage::German, "localizedText_de"},
-      {SystemLanguage::Hebrew, "localizedText_he"},    {SystemLanguage::Italian, "localizedText_it"},
-      {SystemLanguage::Japanese, "localizedText_jp"},  {SystemLanguage::Korean, "localizedText_ko"},
-      {SystemLanguage::Portuguese, "localizedText_po"}, {SystemLanguage::Spanish, "localizedText_es"},
-      {SystemLanguage::Swedish, "localizedText_sv"},   {SystemLanguage::English, ""},
-      {SystemLanguage::Russian, ""},                   {SystemLanguage::Arabic, ""},
+      {SystemLanguage::Chinese, "localizedText_ch"},
+      {SystemLanguage::ChineseSimplified, "localizedText_ch"},
+      {SystemLanguage::ChineseTraditional, "localizedText_ch"},
+      {SystemLanguage::Dutch, "localizedText_du"},
+      {SystemLanguage::French, "localizedText_fr"},
+      {SystemLanguage::German, "localizedText_de"},
+      {SystemLanguage::Hebrew, "localizedText_he"},
+      {SystemLanguage::Italian, "localizedText_it"},
+      {SystemLanguage::Japanese, "localizedText_jp"},
+      {SystemLanguage::Korean, "localizedText_ko"},
+      {SystemLanguage::Portuguese, "localizedText_po"},
+      {SystemLanguage::Spanish, "localizedText_es"},
+      {SystemLanguage::Swedish, "localizedText_sv"},
+      {SystemLanguage::English, ""},
+      {SystemLanguage::Russian, ""},
+      {SystemLanguage::Arabic, ""},
       {SystemLanguage::Unknown, ""},
   };
   for (auto& [language, file] : table) EXPECT_EQ(LocalizationManager::LanguageFileFor(language), file);

@@ -26,7 +26,8 @@ TEST(LocalizedTextTest, FirstFrameSetsTheTextFromItsKeyOrFillsTheLaidOutFormat) 
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "localizedText_en.json")
       << R"({"items": [{"key": "yes", "value": "Yes"}, {"key": "no", "value": "No"}, {"key": "play", "value": "Play"}]})";
-  std::ofstream(dir / "localizedText_fr.json") << R"({"items": [{"key": "yes", "value": "Oui"}, {"key": "no", "value": "Non"}]})";
+  std::ofstream(dir / "localizedText_fr.json")
+      << R"({"items": [{"key": "yes", "value": "Oui"}, {"key": "no", "value": "Non"}]})";
   ShellResources::SetRoots({dir.string()});
   engine::Application::SetSystemLanguage("fr");
 

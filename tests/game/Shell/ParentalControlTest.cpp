@@ -119,12 +119,12 @@ TEST_F(ParentalControlTest, ANewRequestAbandonsTheQuestionInProgressSoItsActionC
     SCOPED_TRACE("second request after " + std::to_string(framesIn) + " frames");
     std::vector<std::string> ran;
     manager->OpenPerentalControlWithAction([&] { ran.push_back("first"); });
-    if (framesIn < 0) ASSERT_TRUE(StepUntilGateShown());
-    else world.Step(framesIn);
+    if (framesIn < 0)
+      ASSERT_TRUE(StepUntilGateShown());
+    else
+      world.Step(framesIn);
     manager->OpenPerentalControlWithAction([&] { ran.push_back("second"); });
-    if (framesIn < 0) {
-      EXPECT_FALSE(GateShown()) << "the abandoned question is not left answerable";
-    }
+    if (framesIn < 0) { EXPECT_FALSE(GateShown()) << "the abandoned question is not left answerable"; }
     ASSERT_TRUE(StepUntilGateShown());
     int listeners = 0;
     for (int slot = 0; slot < SlotCount(); ++slot) listeners += AnswerButton(slot)->onClick.ListenerCount();

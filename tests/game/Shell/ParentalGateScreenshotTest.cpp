@@ -24,7 +24,9 @@ TEST(ParentalGateScreenshot, TheOpenGateIsDrawnOverTheHomeScreen) {
   GameBuild::RegisterStartupHooks();
   world.LoadFirstScene();
   ASSERT_TRUE(world.StepUntil(
-      [] { return SceneManager::GetActiveScene().name() == "Home" && ScreenLoader::instance && WindowManager::instance; },
+      [] {
+        return SceneManager::GetActiveScene().name() == "Home" && ScreenLoader::instance && WindowManager::instance;
+      },
       600));
   world.Step(5);
   WindowManager* manager = WindowManager::instance.get();

@@ -72,8 +72,8 @@ TEST(ScreenLoader, ForwardSlideBringsTheNewScreenInFromTheRightAndRequestsDuring
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "S2");
   // Ended where the old one stood (the default ease stops a thousandth short of its end).
   EXPECT_NEAR(newContent->transform()->position().x, oldX, 2);
-  EXPECT_EQ(f.Content("marker1"), nullptr);                     // old screen gone
-  EXPECT_EQ(f.loader->currentCanvas->sortingOrder, 11);         // the old screen's order
+  EXPECT_EQ(f.Content("marker1"), nullptr);              // old screen gone
+  EXPECT_EQ(f.loader->currentCanvas->sortingOrder, 11);  // the old screen's order
 }
 
 TEST(ScreenLoader, BackwardSlideIsMirrored) {
@@ -104,8 +104,8 @@ TEST(ScreenLoader, PlainSwapCarriesTheObjectWithItsPoseToTheHandler) {
   EXPECT_NEAR(carried->transform()->position().x, 300, 1e-3);
   EXPECT_NEAR(carried->transform()->position().y, 700, 1e-3);
   EXPECT_FLOAT_EQ(carried->transform()->localScale().x, 0.8f);
-  EXPECT_EQ(f.loader->objectToMove.get(), nullptr);              // forgotten once handed over
-  EXPECT_EQ(f.loader->currentCanvas->sortingOrder, 13 - 1);      // one below its scene value
+  EXPECT_EQ(f.loader->objectToMove.get(), nullptr);          // forgotten once handed over
+  EXPECT_EQ(f.loader->currentCanvas->sortingOrder, 13 - 1);  // one below its scene value
   EXPECT_EQ(Preferences::GetInt("finish game"), 0);
 }
 

@@ -58,8 +58,7 @@ class SoundTest : public ::testing::Test {
 
   void SetUp() override {
     for (auto [name, seconds] : std::vector<std::pair<const char*, double>>{
-             {"a", 0.5}, {"b", 0.25}, {"c", 0.25}, {"Happy 4", 0.5}, {"Happy 5", 0.5},
-             {"Happy 3", 0.5}, {"Home", 2.0}})
+             {"a", 0.5}, {"b", 0.25}, {"c", 0.25}, {"Happy 4", 0.5}, {"Happy 5", 0.5}, {"Happy 3", 0.5}, {"Home", 2.0}})
       WriteWav(dir / "Sound" / (std::string(name) + ".wav"), seconds);
     WriteWav(dir / "CompanySound" / "logo.wav", 1.0);
     WriteWav(dir / "Music" / "home.wav", 4.0);
@@ -85,7 +84,8 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, EventChannelsCycleThroughTheirStepsEachWithItsOwnCounter) {
   Name_AudioEvent events;
-  events.Set("Brush", {{Steps({{"a", 0.1f}, {"b", 0.2f}, {"c", 0.3f}}), Steps({{"Happy 4", 0.4f}, {"Happy 5", 0.5f}})}});
+  events.Set("Brush",
+             {{Steps({{"a", 0.1f}, {"b", 0.2f}, {"c", 0.3f}}), Steps({{"Happy 4", 0.4f}, {"Happy 5", 0.5f}})}});
   events.Set("Other", {{Steps({{"a", 0.9f}})}});
   StartPlayer(events);
   const float firstChannel[] = {0.1f, 0.2f, 0.3f, 0.1f, 0.2f};
@@ -188,7 +188,8 @@ TEST(BackgroundMusicTest, MusicFollowsTheScenesAndDoesNotRestartForTheSameClip) 
   WriteWav(dir / "Music" / "menu.wav", 10.0);
   WriteWav(dir / "Music" / "salon.wav", 10.0);
   ShellResources::SetRoots({dir.string()});
-  std::ofstream(dir / "Music.json") << R"({"entries": [{"key": "Home", "clip": "Music/menu"}, {"key": "Select", "clip": "Music/menu"},
+  std::ofstream(dir / "Music.json")
+      << R"({"entries": [{"key": "Home", "clip": "Music/menu"}, {"key": "Select", "clip": "Music/menu"},
                                                       {"key": "Salon", "clip": "Music/salon"}]})";
   engine::AudioSource* source = nullptr;
   auto empty = [] {};

@@ -52,8 +52,10 @@ class WindowsFixture : public ::testing::Test {
   static void KeepOnlyClips(const std::set<std::string>& names) {
     auto& table = OneShotSound::instance->oneShotSounds;
     for (auto it = table.begin(); it != table.end();) {
-      if (names.count(it->first)) ++it;
-      else it = table.erase(it);
+      if (names.count(it->first))
+        ++it;
+      else
+        it = table.erase(it);
     }
     ASSERT_EQ(table.size(), names.size()) << "a clip the test needs is not in the build";
   }

@@ -37,8 +37,9 @@ double Difference(const engine::Texture& a, const engine::Texture& b) {
 // screenshot at each stop.
 TEST(HeadlessTour, ScriptedTapsVisitEveryScreen) {
   fs::path dir = TempDir("tour");
-  std::string args = "--frames 300 --data-dir " + (dir / "data").string() + " --script " SALON_TOUR_SCRIPT
-                     " --screenshot-every 60 --screenshot-dir " + (dir / "shots").string();
+  std::string args = "--frames 300 --data-dir " + (dir / "data").string() +
+                     " --script " SALON_TOUR_SCRIPT " --screenshot-every 60 --screenshot-dir " +
+                     (dir / "shots").string();
   ASSERT_EQ(RunGame(args), 0);
   const char* stops[] = {"frame-60.png", "frame-120.png", "frame-180.png", "frame-240.png", "frame-300.png"};
   std::vector<std::shared_ptr<engine::Texture>> frames;
@@ -59,7 +60,7 @@ TEST(HeadlessTour, HomeScreenFollowsTheLanguage) {
   for (std::string lang : {"en", "jp", "he"}) {
     fs::path shot = dir / ("home-" + lang + ".png");
     ASSERT_EQ(RunGame("--frames 60 --language " + lang + " --data-dir " + (dir / lang).string() + " --screenshot " +
-                  shot.string()),
+                      shot.string()),
               0);
     shots[lang] = engine::Texture::LoadPNG(shot.string());
     ASSERT_TRUE(shots[lang]) << lang;

@@ -20,11 +20,12 @@ struct LoadResult {
 class FullScreenAdTest : public StandInTest {
  protected:
   void Load(const std::string& unitId) {
-    InterstitialAd::Load(unitId, AdRequest{}, [this](std::shared_ptr<InterstitialAd> ad, std::shared_ptr<LoadAdError> e) {
-      result.called = true;
-      result.ad = std::move(ad);
-      result.error = std::move(e);
-    });
+    InterstitialAd::Load(unitId, AdRequest{},
+                         [this](std::shared_ptr<InterstitialAd> ad, std::shared_ptr<LoadAdError> e) {
+                           result.called = true;
+                           result.ad = std::move(ad);
+                           result.error = std::move(e);
+                         });
   }
   // Records the event order of one ad.
   std::vector<std::string> events;
@@ -58,10 +59,12 @@ TEST_F(FullScreenAdTest, LoadAnswersComeFromTheScriptThenTheProfileAndOnlyAfterT
       {"unit with its own latency and adapter",
        R"({"units": {"u": {"fill": true, "latencySeconds": 2, "adapter": {"sourceName": "Pangle", "sourceId": "77", "instanceName": "Pangle inter"}}}})",
        std::nullopt, 1.9, 2.0, true, 0, "Pangle"},
-      {"no fill from the profile", R"({"units": {"u": {"fill": false, "errorCode": 2, "errorMessage": "Network error"}}})",
-       std::nullopt, 0.4, 0.5, false, 2, ""},
+      {"no fill from the profile",
+       R"({"units": {"u": {"fill": false, "errorCode": 2, "errorMessage": "Network error"}}})", std::nullopt, 0.4, 0.5,
+       false, 2, ""},
       {"global no fill", R"({"defaultFill": false, "defaultLatencySeconds": 0})", std::nullopt, -1, 0, false, 3, ""},
-      {"script beats the profile", R"({"defaultFill": false})", LoadAnswer::Filled(1.0, "Meta"), 0.9, 1.0, true, 0, "Meta"},
+      {"script beats the profile", R"({"defaultFill": false})", LoadAnswer::Filled(1.0, "Meta"), 0.9, 1.0, true, 0,
+       "Meta"},
       {"scripted failure", R"({})", LoadAnswer::Failed(0, 9, "Mediation no fill"), -1, 0, false, 9, ""},
   };
   for (const auto& c : cases) {
@@ -137,7 +140,8 @@ TEST_F(FullScreenAdTest, ShowRaisesItsEventsOnTheMainThreadAndOnlyOnce) {
 }
 
 TEST_F(FullScreenAdTest, HeldAdClosesWhenThePlayerClosesItAndBlocksASecondFullScreenAd) {
-  platform::DeviceProfile::Set(nlohmann::json::parse(R"({"ads": {"defaultLatencySeconds": 0, "closeAfterSeconds": -1}})"));
+  platform::DeviceProfile::Set(
+      nlohmann::json::parse(R"({"ads": {"defaultLatencySeconds": 0, "closeAfterSeconds": -1}})"));
   Load("u");
   Settle();
   auto first = result.ad;

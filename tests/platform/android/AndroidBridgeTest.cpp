@@ -22,9 +22,7 @@ class AndroidBridgeTest : public StandInTest {
   static std::string Thrown(F f) {
     try {
       f();
-    } catch (const AndroidJavaException& e) {
-      return e.what();
-    }
+    } catch (const AndroidJavaException& e) { return e.what(); }
     return "";
   }
 };
@@ -137,9 +135,7 @@ TEST_F(AndroidBridgeTest, AlertDialogCallsTheListenerOfTheButtonThePlayerPresses
     EXPECT_EQ(AndroidScript::Dialogs()[0].negative, "No");
     Pass(c.wait > 0 ? c.wait - 0.1 : 0);
     EXPECT_TRUE(log.empty()) << "answered before the player did";
-    if (c.press) {
-      EXPECT_TRUE(Face().PressDialogButton(c.press));
-    }
+    if (c.press) { EXPECT_TRUE(Face().PressDialogButton(c.press)); }
     Pass(0.1);
     EXPECT_THAT(log, ElementsAre(c.expected));
     EXPECT_FALSE(dialog.Call<bool>("isShowing"));

@@ -21,9 +21,8 @@ class NativeAdPluginTest : public StandInTest {
     DeviceProfile::Set(nlohmann::json::parse(R"({"ads": {"defaultLatencySeconds": 1,
       "units": {"native-1": {"adapter": "Liftoff", "valueMicros": 1500000, "precision": 1, "currencyCode": "EUR"},
                 "native-empty": {"fill": false, "errorMessage": "No fill."}}}})"));
-    NativeAdPlugin::SetMessageSink([this](const std::string& o, const std::string& m, const std::string& a) {
-      received.emplace_back(o, m, a);
-    });
+    NativeAdPlugin::SetMessageSink(
+        [this](const std::string& o, const std::string& m, const std::string& a) { received.emplace_back(o, m, a); });
   }
   // What the game's bridge does: a fresh manager per call, the instance kept.
   static AndroidJavaObject Instance(const char* manager, const std::string& placement) {
@@ -36,7 +35,8 @@ class NativeAdPluginTest : public StandInTest {
     cls.Dispose();
     return instance;
   }
-  static void Load(AndroidJavaObject& instance, const std::string& unitId, const std::string& layout = "ad_native_layout") {
+  static void Load(AndroidJavaObject& instance, const std::string& unitId,
+                   const std::string& layout = "ad_native_layout") {
     instance.Call("loadAd", unitId, layout, 1, 0, 4, 5, 0, false, true);
   }
   static void Destroy(const char* manager, const std::string& placement) {
@@ -63,7 +63,8 @@ TEST_F(NativeAdPluginTest, BothManagersKeepOneInstancePerPlacement) {
     EXPECT_EQ(a, Instance(manager, "Banner"));
     EXPECT_NE(a, Instance(manager, "NativeMREC"));
   }
-  EXPECT_NE(Instance(NativeAdPlugin::HollinManagerClass, "Banner"), Instance(NativeAdPlugin::TavManagerClass, "Banner"));
+  EXPECT_NE(Instance(NativeAdPlugin::HollinManagerClass, "Banner"),
+            Instance(NativeAdPlugin::TavManagerClass, "Banner"));
 }
 
 TEST_F(NativeAdPluginTest, LoadAnswersReachThePlacementObjectAfterTheirLatency) {

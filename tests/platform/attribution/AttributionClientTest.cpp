@@ -12,8 +12,9 @@ using namespace platform::attribution;
 class AttributionClientTest : public StandInTest {};
 
 TEST_F(AttributionClientTest, ReportsAreRecordedWithTheirParameters) {
-  EXPECT_TRUE(AttributionClient::LogAdRevenue("AdMob Network", MediationNetwork::GoogleAdMob, "USD", 0.0015,
-                                              {{"ad_unit_name", "5450213213286189855"}, {"ad_format", "AdMob (default)"}}));
+  EXPECT_TRUE(
+      AttributionClient::LogAdRevenue("AdMob Network", MediationNetwork::GoogleAdMob, "USD", 0.0015,
+                                      {{"ad_unit_name", "5450213213286189855"}, {"ad_format", "AdMob (default)"}}));
   auto reports = AttributionScript::AcceptedReports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].MonetizationNetwork, "AdMob Network");
@@ -32,7 +33,11 @@ TEST_F(AttributionClientTest, RefusedAndScriptedFailuresAreLoggedAndAnsweredFals
   };
   std::vector<Case> cases = {
       {"scripted", [] { AttributionScript::SetFailure("server down"); }, "AdMob Network", "USD", 0.01},
-      {"profile", [] { platform::DeviceProfile::Set({{"attribution", {{"fail", true}}}}); }, "AdMob Network", "USD", 0.01},
+      {"profile",
+       [] {
+         platform::DeviceProfile::Set({{"attribution", {{"fail", true}}}});
+       },
+       "AdMob Network", "USD", 0.01},
       {"no network", [] {}, "", "USD", 0.01},
       {"bad currency", [] {}, "AdMob Network", "usd", 0.01},
       {"negative", [] {}, "AdMob Network", "USD", -1},

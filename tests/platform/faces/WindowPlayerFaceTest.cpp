@@ -137,8 +137,9 @@ TEST_F(WindowFaceTest, DialogButtonsGiveTheAndroidCodes) {
     int code;
     bool positiveShown;
   };
-  for (const Case& c : {Case{{"Settings", "Later"}, "Positive", -1, true}, Case{{"Settings", "Later"}, "Negative", -2, true},
-                        Case{{"", "Close"}, "Negative", -2, false}}) {
+  for (const Case& c :
+       {Case{{"Settings", "Later"}, "Positive", -1, true}, Case{{"Settings", "Later"}, "Negative", -2, true},
+        Case{{"", "Close"}, "Negative", -2, false}}) {
     SCOPED_TRACE(c.press);
     int pressed = 0;
     face->ShowDialog("No internet", "Check your connection", c.labels, [&](int which) { pressed = which; });
@@ -163,9 +164,7 @@ TEST_F(WindowFaceTest, NoticesFadeAfterTwoSecondsAndOpenedLinksShowOne) {
     const size_t before = face->Notices().size();
     EXPECT_EQ(engine::Application::OpenURL(c.url), c.opens);
     ASSERT_EQ(face->Notices().size(), before + (c.opens ? 1 : 0));
-    if (c.opens) {
-      EXPECT_EQ(face->Notices().back(), std::string("Opened: ") + c.url);
-    }
+    if (c.opens) { EXPECT_EQ(face->Notices().back(), std::string("Opened: ") + c.url); }
   }
   EXPECT_EQ(engine::Application::OpenedURLs().size(), 6u) << "every address is recorded";
 
@@ -214,10 +213,10 @@ TEST(WindowFaceInstall, WindowRunsGetTheWindowFaceAndHeadlessRunsOnlyWhenTheProf
     engine::EngineMode mode;
     bool window;
   };
-  for (const Case& c : {Case{nullptr, engine::EngineMode::Headless, false}, Case{nullptr, engine::EngineMode::Window, true},
-                        Case{"window", engine::EngineMode::Headless, true},
-                        Case{"headless", engine::EngineMode::Window, false},
-                        Case{"sideways", engine::EngineMode::Headless, false}}) {
+  for (const Case& c :
+       {Case{nullptr, engine::EngineMode::Headless, false}, Case{nullptr, engine::EngineMode::Window, true},
+        Case{"window", engine::EngineMode::Headless, true}, Case{"headless", engine::EngineMode::Window, false},
+        Case{"sideways", engine::EngineMode::Headless, false}}) {
     SCOPED_TRACE(c.faces ? c.faces : "none");
     engine::TestWorld world;  // without the stand-ins: installed once below
     if (c.faces) platform::DeviceProfile::Set(nlohmann::json{{"faces", c.faces}});
@@ -247,7 +246,8 @@ TEST(WindowFaceScreenshot, FullScreenAdAndBannersReadClearly) {
   engine::GameObject* ad = face->TopFullScreenAd();
   world.Tap(CentreOf(Part(ad, "Close")));
   platform::ads::BannerView banner("banner-unit", platform::ads::AdSize::Banner(), platform::ads::AdPosition::Bottom);
-  platform::ads::BannerView mrec("mrec-unit", platform::ads::AdSize::MediumRectangle(), platform::ads::AdPosition::Center);
+  platform::ads::BannerView mrec("mrec-unit", platform::ads::AdSize::MediumRectangle(),
+                                 platform::ads::AdPosition::Center);
   banner.LoadAd({});
   mrec.LoadAd({});
   world.StepSeconds(1);

@@ -26,8 +26,9 @@ class FirebaseAnalyticsTest : public StandInTest {
 TEST_F(FirebaseAnalyticsTest, EventsAreWrittenAsJsonLinesKeepingParameterOrderAndCase) {
   platform::StandIns::SetDataFolder(TempFolder());
   FirebaseAnalytics::LogEvent("first_open_game");
-  FirebaseAnalytics::LogEvent("level_ended", {{"ad_total_count", "2"}, {"play_seconds_gross", "00:01:05"},
-                                              {"Level_ID", "salon"}, {"buttonName", "Home"}});
+  FirebaseAnalytics::LogEvent(
+      "level_ended",
+      {{"ad_total_count", "2"}, {"play_seconds_gross", "00:01:05"}, {"Level_ID", "salon"}, {"buttonName", "Home"}});
 
   auto lines = FileLines();
   ASSERT_EQ(lines.size(), 2u);
@@ -53,9 +54,9 @@ TEST_F(FirebaseAnalyticsTest, EventsAreWrittenAsJsonLinesKeepingParameterOrderAn
 TEST_F(FirebaseAnalyticsTest, EventsAreAcceptedBeforeTheStartUpCheckFinishes) {
   FirebaseScript::SetDependencyAnswer(DependencyAnswer::OnDemand());
   auto check = FirebaseApp::CheckAndFixDependenciesAsync();
-  FirebaseAnalytics::LogEvent(FirebaseAnalytics::EventSelectContent,
-                              {{FirebaseAnalytics::ParameterContent, "Home"},
-                               {FirebaseAnalytics::ParameterContentType, "gameplay"}});
+  FirebaseAnalytics::LogEvent(
+      FirebaseAnalytics::EventSelectContent,
+      {{FirebaseAnalytics::ParameterContent, "Home"}, {FirebaseAnalytics::ParameterContentType, "gameplay"}});
   EXPECT_FALSE(check.IsCompleted());
   ASSERT_EQ(AnalyticsScript::EventNames(), std::vector<std::string>{"select_content"});
   EXPECT_TRUE(AnalyticsScript::Events()[0].Delivered);

@@ -20,14 +20,20 @@ TEST_F(FirebaseAppTest, StartUpCheckAnswersAsScriptedOrProfiled) {
   };
   std::vector<Case> cases = {
       {"default", [] {}, TaskStatus::Completed, DependencyStatus::Available},
-      {"script status", [] { FirebaseScript::SetDependencyAnswer(DependencyAnswer::With(DependencyStatus::UnavailableUpdateRequired)); },
+      {"script status",
+       [] { FirebaseScript::SetDependencyAnswer(DependencyAnswer::With(DependencyStatus::UnavailableUpdateRequired)); },
        TaskStatus::Completed, DependencyStatus::UnavailableUpdateRequired},
       {"script fault", [] { FirebaseScript::SetDependencyAnswer(DependencyAnswer::Faulted()); }, TaskStatus::Faulted,
        DependencyStatus::Available},
       {"profile status",
-       [] { platform::DeviceProfile::Set({{"analytics", {{"dependencyStatus", "UnavailableMissing"}}}}); },
+       [] {
+         platform::DeviceProfile::Set({{"analytics", {{"dependencyStatus", "UnavailableMissing"}}}});
+       },
        TaskStatus::Completed, DependencyStatus::UnavailableMissing},
-      {"profile fault", [] { platform::DeviceProfile::Set({{"analytics", {{"dependencyStatus", "fault"}}}}); },
+      {"profile fault",
+       [] {
+         platform::DeviceProfile::Set({{"analytics", {{"dependencyStatus", "fault"}}}});
+       },
        TaskStatus::Faulted, DependencyStatus::Available},
   };
   for (auto& c : cases) {
@@ -41,9 +47,7 @@ TEST_F(FirebaseAppTest, StartUpCheckAnswersAsScriptedOrProfiled) {
     Settle();
     ASSERT_TRUE(seen);
     EXPECT_EQ(*seen, c.status);
-    if (c.status == TaskStatus::Completed) {
-      EXPECT_EQ(task.Result(), c.result);
-    }
+    if (c.status == TaskStatus::Completed) { EXPECT_EQ(task.Result(), c.result); }
   }
 }
 

@@ -24,10 +24,18 @@ class FirebaseRemoteConfigTest : public StandInTest {
 };
 
 TEST_F(FirebaseRemoteConfigTest, ValueViewsAndSources) {
-  Config().SetDefaultsAsync({{"ShowAdsDrag", true}, {"GameTrialTime", 300}, {"InReview", false},
-                             {"BannerRefreshTime", 30}, {"Name", "salon"}});
-  RemoteConfigScript::SetServerValues({{"InReview", "TRUE"}, {"GameTrialTime", "-12"}, {"Big", "9000000000"},
-                                       {"Yes", "yes"}, {"Off", "off"}, {"Half", "2.5"}, {"Word", "maybe"}});
+  Config().SetDefaultsAsync({{"ShowAdsDrag", true},
+                             {"GameTrialTime", 300},
+                             {"InReview", false},
+                             {"BannerRefreshTime", 30},
+                             {"Name", "salon"}});
+  RemoteConfigScript::SetServerValues({{"InReview", "TRUE"},
+                                       {"GameTrialTime", "-12"},
+                                       {"Big", "9000000000"},
+                                       {"Yes", "yes"},
+                                       {"Off", "off"},
+                                       {"Half", "2.5"},
+                                       {"Word", "maybe"}});
   ASSERT_TRUE(FetchAndActivate());
 
   engine::LogCapture logs;
@@ -83,7 +91,10 @@ TEST_F(FirebaseRemoteConfigTest, FailedFetchKeepsDefaults) {
   };
   std::vector<Case> cases = {
       {"scripted failure", [] { RemoteConfigScript::SetFetchAnswer(FetchAnswer::Fail()); }},
-      {"profile failure", [] { platform::DeviceProfile::Set({{"analytics", {{"fetch", "failure"}}}}); }},
+      {"profile failure",
+       [] {
+         platform::DeviceProfile::Set({{"analytics", {{"fetch", "failure"}}}});
+       }},
       {"offline", [] { FirebaseScript::SetOnline(false); }},
   };
   for (auto& c : cases) {

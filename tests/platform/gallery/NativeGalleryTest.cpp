@@ -66,7 +66,7 @@ TEST_F(NativeGalleryTest, NamesThatWouldLeaveTheAlbumAreRefused) {
     std::string name;
   };
   std::vector<Case> cases = {{"..", "photo"}, {"Salon", "../escape"}, {"Salon/../..", "photo"}, {"Salon", ".."},
-                             {"", "photo"},   {"Salon", ""},          {"Sa\\lon", "photo"},   {"Salon", "a/b"}};
+                             {"", "photo"},   {"Salon", ""},          {"Sa\\lon", "photo"},     {"Salon", "a/b"}};
   engine::LogCapture logs;
   for (auto& c : cases) {
     SCOPED_TRACE(c.album + " | " + c.name);
@@ -91,7 +91,9 @@ TEST_F(NativeGalleryTest, PermissionRequestsAnswerFromTheScriptOrProfile) {
   std::vector<Case> cases = {
       {"granted by default", [] {}, Permission::Granted, Permission::Granted, 0},
       {"should ask, user grants",
-       [] { platform::DeviceProfile::Set({{"gallery", {{"permission", "shouldAsk"}}}}); },
+       [] {
+         platform::DeviceProfile::Set({{"gallery", {{"permission", "shouldAsk"}}}});
+       },
        Permission::ShouldAsk, Permission::Granted, 1},
       {"should ask, user denies",
        [] {

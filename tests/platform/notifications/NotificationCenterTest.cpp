@@ -23,8 +23,8 @@ TEST_F(NotificationCenterTest, ScheduledNotificationsAreRecordedWithFireTimesUnt
   engine::LogCapture logs;
   NotificationCenter::RegisterChannel("default_channel", "Default Channel", "Generic notifications", Importance::High);
   auto noon = std::chrono::system_clock::from_time_t(1700000000);
-  int once = NotificationCenter::Send({"Come back", "Your salon misses you", "icon_small", "icon_large", noon + 10s, {}},
-                                      "default_channel");
+  int once = NotificationCenter::Send(
+      {"Come back", "Your salon misses you", "icon_small", "icon_large", noon + 10s, {}}, "default_channel");
   int hourly = NotificationCenter::Send(
       {"Hourly", "New looks", "icon_small", "icon_large", noon + 60s, std::chrono::milliseconds(3600000)},
       "default_channel");

@@ -50,12 +50,18 @@ TEST_F(ReviewManagerTest, ScriptedAndProfiledOutcomes) {
       {"scripted request error",
        [] { ReviewScript::SetRequestAnswer(ReviewAnswer::Failure(ReviewErrorCode::PlayStoreNotFound)); },
        ReviewErrorCode::PlayStoreNotFound, false, false, 0},
-      {"scripted launch error", [] { ReviewScript::SetLaunchAnswer(ReviewAnswer::Failure(ReviewErrorCode::NoNetwork)); },
+      {"scripted launch error",
+       [] { ReviewScript::SetLaunchAnswer(ReviewAnswer::Failure(ReviewErrorCode::NoNetwork)); },
        ReviewErrorCode::NoError, true, false, 0},
       {"profile request error",
-       [] { platform::DeviceProfile::Set({{"review", {{"outcome", "requestError"}, {"errorCode", "NoNetwork"}}}}); },
+       [] {
+         platform::DeviceProfile::Set({{"review", {{"outcome", "requestError"}, {"errorCode", "NoNetwork"}}}});
+       },
        ReviewErrorCode::NoNetwork, false, false, 0},
-      {"profile launch error", [] { platform::DeviceProfile::Set({{"review", {{"outcome", "launchError"}}}}); },
+      {"profile launch error",
+       [] {
+         platform::DeviceProfile::Set({{"review", {{"outcome", "launchError"}}}});
+       },
        ReviewErrorCode::NoError, true, false, 0},
   };
   for (auto& c : cases) {
@@ -68,9 +74,7 @@ TEST_F(ReviewManagerTest, ScriptedAndProfiledOutcomes) {
     EXPECT_EQ(out.requestError, c.requestError);
     EXPECT_EQ(out.launched, c.launched);
     EXPECT_EQ(out.launchSuccess, c.launchSuccess);
-    if (out.launched) {
-      EXPECT_TRUE(out.launchDone);
-    }
+    if (out.launched) { EXPECT_TRUE(out.launchDone); }
     EXPECT_EQ(ReviewScript::CardsShown(), c.cards);
   }
 }

@@ -21,11 +21,13 @@ class TaskTest : public StandInTest {};
 TEST_F(TaskTest, ContinuationsAreAlwaysPostedToTheMainThread) {
   std::vector<std::string> ran;
   TaskCompletionSource<int> source;
-  source.GetTask().ContinueWithOnMainThread([&](const Task<int>& t) { ran.push_back("early " + std::to_string(t.Result())); });
+  source.GetTask().ContinueWithOnMainThread(
+      [&](const Task<int>& t) { ran.push_back("early " + std::to_string(t.Result())); });
   source.SetResult(7);
   EXPECT_TRUE(ran.empty()) << "ran inside SetResult";
 
-  Task<int>::FromResult(3).ContinueWithOnMainThread([&](const Task<int>& t) { ran.push_back("late " + std::to_string(t.Result())); });
+  Task<int>::FromResult(3).ContinueWithOnMainThread(
+      [&](const Task<int>& t) { ran.push_back("late " + std::to_string(t.Result())); });
   EXPECT_EQ(ran.size(), 0u) << "ran inside ContinueWithOnMainThread of a finished task";
 
   engine::MainThread::Drain();

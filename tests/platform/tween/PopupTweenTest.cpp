@@ -23,7 +23,9 @@ TEST(PopupTween, BackOutOvershootsAndLandsOnTheTargetWithOneCompletion) {
   panel->transform()->SetLocalScale({0, 0, 0});
   int completions = 0;
   float peak = 0;
-  PopupTween::TweenScale(panel->transform(), {1, 1, 1}, 0.4f).SetEase(PopupEase::OutBack).OnComplete([&] { ++completions; });
+  PopupTween::TweenScale(panel->transform(), {1, 1, 1}, 0.4f).SetEase(PopupEase::OutBack).OnComplete([&] {
+    ++completions;
+  });
   for (int i = 0; i < 40; ++i) {
     world.Step();
     peak = std::max(peak, panel->transform()->localScale().x);
@@ -38,7 +40,9 @@ TEST(PopupTween, KillStopsWithoutCompletionAndIsHarmlessTwice) {
   world.StartWithScene("Main", [] {});
   auto* panel = engine::GameObject::Create("panel");
   int completions = 0;
-  auto h = PopupTween::TweenScale(panel->transform(), {0, 0, 0}, 0.3f).SetEase(PopupEase::InBack).OnComplete([&] { ++completions; });
+  auto h = PopupTween::TweenScale(panel->transform(), {0, 0, 0}, 0.3f).SetEase(PopupEase::InBack).OnComplete([&] {
+    ++completions;
+  });
   world.Step(8);
   float reached = panel->transform()->localScale().x;
   h.Kill();

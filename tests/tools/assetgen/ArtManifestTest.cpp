@@ -12,134 +12,149 @@ const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10
 class ArtManifestTest : public AssetGenFixture {};
 
 TEST_F(ArtManifestTest, SpriteRendersAtItsSizeWithFilledColourAndPivot) {
-    Write("art/square.svg", kSquare);
-    Write("art/manifest.json", R"({"palette": {"colour": "#000000"}, "sprites": [
+  Write("art/square.svg", kSquare);
+  Write("art/manifest.json", R"({"palette": {"colour": "#000000"}, "sprites": [
         {"path": "UI/Test/red", "svg": "square.svg", "size": [48, 32], "vars": {"colour": "#ff0000"}, "pivot": [0.25, 0]},
         {"path": "UI/Test/plain", "svg": "square.svg", "size": [8, 8]}]})");
-    auto result = Run();
-    ASSERT_TRUE(result.Ok()) << log.str();
+  auto result = Run();
+  ASSERT_TRUE(result.Ok()) << log.str();
 
-    auto png = LoadPng(out / "UI/Test/red.png");
-    EXPECT_EQ(png->width, 48);
-    EXPECT_EQ(png->height, 32);
-    EXPECT_EQ(png->At(10, 10), 0xffff0000u) << "entry vars override the palette";
-    EXPECT_EQ(json::parse(Read(out / "UI/Test/red.sprite.json")), json::parse(R"({"pivot": [0.25, 0.0]})"));
-    EXPECT_EQ(LoadPng(out / "UI/Test/plain.png")->At(4, 4), 0xff000000u);
-    EXPECT_FALSE(std::filesystem::exists(out / "UI/Test/plain.sprite.json")) << "no pivot, no border: no sidecar";
+  auto png = LoadPng(out / "UI/Test/red.png");
+  EXPECT_EQ(png->width, 48);
+  EXPECT_EQ(png->height, 32);
+  EXPECT_EQ(png->At(10, 10), 0xffff0000u) << "entry vars override the palette";
+  EXPECT_EQ(json::parse(Read(out / "UI/Test/red.sprite.json")), json::parse(R"({"pivot": [0.25, 0.0]})"));
+  EXPECT_EQ(LoadPng(out / "UI/Test/plain.png")->At(4, 4), 0xff000000u);
+  EXPECT_FALSE(std::filesystem::exists(out / "UI/Test/plain.sprite.json")) << "no pivot, no border: no sidecar";
 }
 
 TEST_F(ArtManifestTest, AtlasPacksSpritesInOrderWithoutOverlap) {
-    Write("art/square.svg", kSquare);
-    json sprites = json::array();
-    const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff"};
-    int sizes[][2] = {{64, 64}, {40, 70}, {100, 30}, {64, 64}, {20, 20}};
-    for (int i = 0; i < 5; ++i) {
-        sprites.push_back({{"name", "frame_0" + std::to_string(i)}, {"svg", "square.svg"},
-                           {"size", {sizes[i][0], sizes[i][1]}}, {"vars", {{"colour", colours[i]}}}});
-    }
-    sprites[1]["pivot"] = {0.5, 0.1};
-    Write("art/manifest.json", json{{"atlases", {{{"atlas", "Gameplay/TestAtlas"}, {"sprites", sprites}}}}}.dump());
-    ASSERT_TRUE(Run().Ok()) << log.str();
+  Write("art/square.svg", kSquare);
+  json sprites = json::array();
+  const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff"};
+  int sizes[][2] = {{64, 64}, {40, 70}, {100, 30}, {64, 64}, {20, 20}};
+  for (int i = 0; i < 5; ++i) {
+    sprites.push_back({{"name", "frame_0" + std::to_string(i)},
+                       {"svg", "square.svg"},
+                       {"size", {sizes[i][0], sizes[i][1]}},
+                       {"vars", {{"colour", colours[i]}}}});
+  }
+  sprites[1]["pivot"] = {0.5, 0.1};
+  Write("art/manifest.json", json{{"atlases", {{{"atlas", "Gameplay/TestAtlas"}, {"sprites", sprites}}}}}.dump());
+  ASSERT_TRUE(Run().Ok()) << log.str();
 
-    json desc = json::parse(Read(out / "Gameplay/TestAtlas.atlas.json"));
-    auto png = LoadPng(out / "Gameplay/TestAtlas.png");
-    ASSERT_EQ(desc["sprites"].size(), 5u);
-    EXPECT_EQ(desc["sprites"][0]["x"], 0);
-    EXPECT_EQ(desc["sprites"][0]["y"], 0);
-    EXPECT_EQ(desc["sprites"][1]["pivot"], json({0.5, 0.1}));
-    EXPECT_EQ(desc["sprites"][2]["pivot"], json({0.5, 0.5}));
-    for (int i = 0; i < 5; ++i) {
-        const json& s = desc["sprites"][i];
-        SCOPED_TRACE(s.dump());
-        EXPECT_EQ(s["name"], "frame_0" + std::to_string(i));
-        int x = s["x"], y = s["y"], w = s["w"], h = s["h"];
-        EXPECT_EQ(w, sizes[i][0]);
-        EXPECT_EQ(h, sizes[i][1]);
-        ASSERT_LE(x + w, png->width);
-        ASSERT_LE(y + h, png->height);
-        // Its own colour at all four corners, measured from the top left of the PNG.
-        uint32_t want = 0xff000000u | static_cast<uint32_t>(std::stoul(std::string(colours[i]).substr(1), nullptr, 16));
-        EXPECT_EQ(png->At(x, y), want);
-        EXPECT_EQ(png->At(x + w - 1, y + h - 1), want);
-        for (int j = 0; j < i; ++j) {
-            const json& o = desc["sprites"][j];
-            bool apart = x >= int(o["x"]) + int(o["w"]) + 2 || int(o["x"]) >= x + w + 2 ||
-                         y >= int(o["y"]) + int(o["h"]) + 2 || int(o["y"]) >= y + h + 2;
-            EXPECT_TRUE(apart) << "overlaps or touches " << o.dump();
-        }
+  json desc = json::parse(Read(out / "Gameplay/TestAtlas.atlas.json"));
+  auto png = LoadPng(out / "Gameplay/TestAtlas.png");
+  ASSERT_EQ(desc["sprites"].size(), 5u);
+  EXPECT_EQ(desc["sprites"][0]["x"], 0);
+  EXPECT_EQ(desc["sprites"][0]["y"], 0);
+  EXPECT_EQ(desc["sprites"][1]["pivot"], json({0.5, 0.1}));
+  EXPECT_EQ(desc["sprites"][2]["pivot"], json({0.5, 0.5}));
+  for (int i = 0; i < 5; ++i) {
+    const json& s = desc["sprites"][i];
+    SCOPED_TRACE(s.dump());
+    EXPECT_EQ(s["name"], "frame_0" + std::to_string(i));
+    int x = s["x"], y = s["y"], w = s["w"], h = s["h"];
+    EXPECT_EQ(w, sizes[i][0]);
+    EXPECT_EQ(h, sizes[i][1]);
+    ASSERT_LE(x + w, png->width);
+    ASSERT_LE(y + h, png->height);
+    // Its own colour at all four corners, measured from the top left of the PNG.
+    uint32_t want = 0xff000000u | static_cast<uint32_t>(std::stoul(std::string(colours[i]).substr(1), nullptr, 16));
+    EXPECT_EQ(png->At(x, y), want);
+    EXPECT_EQ(png->At(x + w - 1, y + h - 1), want);
+    for (int j = 0; j < i; ++j) {
+      const json& o = desc["sprites"][j];
+      bool apart = x >= int(o["x"]) + int(o["w"]) + 2 || int(o["x"]) >= x + w + 2 ||
+                   y >= int(o["y"]) + int(o["h"]) + 2 || int(o["y"]) >= y + h + 2;
+      EXPECT_TRUE(apart) << "overlaps or touches " << o.dump();
     }
+  }
 }
 
 TEST_F(ArtManifestTest, BrokenEntriesFailWithAClearMessageAndOthersStillBuild) {
-    Write("art/square.svg", kSquare);
-    Write("art/hair.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4" fill="{{hair}}"/></svg>)");
-    Write("art/broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="4" </svg>)");
-    Write("art/empty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"></svg>)");
-    Write("art/filter.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4" fill="{{colour|blur:2}}"/></svg>)");
-    Write("art/loop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">{{include:loop.svg}}</svg>)");
-    struct Case {
-        const char* entry;
-        const char* message;
-    } cases[] = {
-        {R"({"path": "A/hair", "svg": "hair.svg", "size": [4, 4]})", "sprite A/hair: hair.svg: placeholder {{hair}} has no value"},
-        {R"({"path": "A/nosize", "svg": "square.svg", "vars": {"colour": "#fff000"}})", "sprite A/nosize: needs \"size\""},
-        {R"({"path": "A/broken", "svg": "broken.svg", "size": [4, 4]})", "sprite A/broken (broken.svg): librsvg cannot read"},
-        {R"({"path": "A/empty", "svg": "empty.svg", "size": [4, 4]})", "renders fully transparent"},
-        {R"({"path": "A/missing", "svg": "nothere.svg", "size": [4, 4]})", "cannot read drawing"},
-        {R"({"path": "A/filter", "svg": "filter.svg", "size": [4, 4], "vars": {"colour": "#fff000"}})", "unknown filter"},
-        {R"({"path": "A/loop", "svg": "loop.svg", "size": [4, 4]})", "nest deeper"},
-        {R"({"path": "../up", "svg": "square.svg", "size": [4, 4]})", "resource path must look like"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        Write("art/manifest.json", std::string(R"({"sprites": [)") + c.entry +
-                                       R"(, {"path": "A/good", "svg": "square.svg", "size": [4, 4], "vars": {"colour": "#00ff00"}}]})");
-        std::filesystem::remove_all(out);
-        auto result = Run();
-        ASSERT_EQ(result.errors.size(), 1u) << log.str();
-        EXPECT_NE(result.errors[0].find(c.message), std::string::npos) << result.errors[0];
-        EXPECT_NE(log.str().find("assetgen: error: "), std::string::npos);
-        EXPECT_TRUE(std::filesystem::exists(out / "A/good.png"));
-        EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(out / "A"),
-                                std::filesystem::recursive_directory_iterator()), 1)
-            << "nothing but the good sprite is written";
-    }
+  Write("art/square.svg", kSquare);
+  Write(
+      "art/hair.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4" fill="{{hair}}"/></svg>)");
+  Write("art/broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="4" </svg>)");
+  Write("art/empty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"></svg>)");
+  Write(
+      "art/filter.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4" fill="{{colour|blur:2}}"/></svg>)");
+  Write("art/loop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">{{include:loop.svg}}</svg>)");
+  struct Case {
+    const char* entry;
+    const char* message;
+  } cases[] = {
+      {R"({"path": "A/hair", "svg": "hair.svg", "size": [4, 4]})",
+       "sprite A/hair: hair.svg: placeholder {{hair}} has no value"},
+      {R"({"path": "A/nosize", "svg": "square.svg", "vars": {"colour": "#fff000"}})",
+       "sprite A/nosize: needs \"size\""},
+      {R"({"path": "A/broken", "svg": "broken.svg", "size": [4, 4]})",
+       "sprite A/broken (broken.svg): librsvg cannot read"},
+      {R"({"path": "A/empty", "svg": "empty.svg", "size": [4, 4]})", "renders fully transparent"},
+      {R"({"path": "A/missing", "svg": "nothere.svg", "size": [4, 4]})", "cannot read drawing"},
+      {R"({"path": "A/filter", "svg": "filter.svg", "size": [4, 4], "vars": {"colour": "#fff000"}})", "unknown filter"},
+      {R"({"path": "A/loop", "svg": "loop.svg", "size": [4, 4]})", "nest deeper"},
+      {R"({"path": "../up", "svg": "square.svg", "size": [4, 4]})", "resource path must look like"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Write("art/manifest.json",
+          std::string(R"({"sprites": [)") + c.entry +
+              R"(, {"path": "A/good", "svg": "square.svg", "size": [4, 4], "vars": {"colour": "#00ff00"}}]})");
+    std::filesystem::remove_all(out);
+    auto result = Run();
+    ASSERT_EQ(result.errors.size(), 1u) << log.str();
+    EXPECT_NE(result.errors[0].find(c.message), std::string::npos) << result.errors[0];
+    EXPECT_NE(log.str().find("assetgen: error: "), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(out / "A/good.png"));
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(out / "A"),
+                            std::filesystem::recursive_directory_iterator()),
+              1)
+        << "nothing but the good sprite is written";
+  }
 }
 
 TEST_F(ArtManifestTest, ReRendersOnlyWhatChangedAndRemovesDroppedOutputs) {
-    Write("art/square.svg", kSquare);
-    Write("art/other.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><circle cx="2" cy="2" r="2" fill="{{colour}}"/></svg>)");
-    Write("art/button.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">{{include:{{icon}}}}</svg>)");
-    const std::string manifest = R"({"palette": {"colour": "#336699"}, "sprites": [
+  Write("art/square.svg", kSquare);
+  Write(
+      "art/other.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><circle cx="2" cy="2" r="2" fill="{{colour}}"/></svg>)");
+  Write("art/button.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">{{include:{{icon}}}}</svg>)");
+  const std::string manifest = R"({"palette": {"colour": "#336699"}, "sprites": [
         {"path": "A/one", "svg": "square.svg", "size": [16, 16]},
         {"path": "A/two", "svg": "button.svg", "size": [16, 16], "vars": {"icon": "other.svg"}}]})";
-    Write("art/manifest.json", manifest);
-    ASSERT_TRUE(Run().Ok());
-    std::string first = Read(out / "A/two.png");
+  Write("art/manifest.json", manifest);
+  ASSERT_TRUE(Run().Ok());
+  std::string first = Read(out / "A/two.png");
 
-    auto again = Run();
-    EXPECT_EQ(again.built, 0);
-    EXPECT_EQ(again.upToDate, 2);
+  auto again = Run();
+  EXPECT_EQ(again.built, 0);
+  EXPECT_EQ(again.upToDate, 2);
 
-    // An edit inside an included drawing reaches the entry that includes it.
-    Write("art/other.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><circle cx="2" cy="2" r="1" fill="{{colour}}"/></svg>)");
-    auto edited = Run();
-    EXPECT_EQ(edited.built, 1);
-    EXPECT_NE(Read(out / "A/two.png"), first);
+  // An edit inside an included drawing reaches the entry that includes it.
+  Write(
+      "art/other.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><circle cx="2" cy="2" r="1" fill="{{colour}}"/></svg>)");
+  auto edited = Run();
+  EXPECT_EQ(edited.built, 1);
+  EXPECT_NE(Read(out / "A/two.png"), first);
 
-    Write("art/manifest.json", R"({"palette": {"colour": "#336699"}, "sprites": [
+  Write("art/manifest.json", R"({"palette": {"colour": "#336699"}, "sprites": [
         {"path": "A/one", "svg": "square.svg", "size": [16, 16]}]})");
-    auto dropped = Run();
-    EXPECT_EQ(dropped.removed, 1);
-    EXPECT_FALSE(std::filesystem::exists(out / "A/two.png"));
+  auto dropped = Run();
+  EXPECT_EQ(dropped.removed, 1);
+  EXPECT_FALSE(std::filesystem::exists(out / "A/two.png"));
 
-    // Same sources, same bytes, in a fresh folder.
-    Write("art/manifest.json", manifest);
-    ASSERT_TRUE(Run().Ok());
-    std::string before = Read(out / "A/two.png");
-    std::filesystem::remove_all(out);
-    ASSERT_TRUE(Run().Ok());
-    EXPECT_EQ(Read(out / "A/two.png"), before);
+  // Same sources, same bytes, in a fresh folder.
+  Write("art/manifest.json", manifest);
+  ASSERT_TRUE(Run().Ok());
+  std::string before = Read(out / "A/two.png");
+  std::filesystem::remove_all(out);
+  ASSERT_TRUE(Run().Ok());
+  EXPECT_EQ(Read(out / "A/two.png"), before);
 }
 
 }  // namespace

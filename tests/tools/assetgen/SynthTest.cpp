@@ -13,111 +13,115 @@ namespace {
 
 // Largest step between neighbouring samples inside the clip, and the step across the seam.
 struct Steps {
-    float inner = 0, seam = 0;
+  float inner = 0, seam = 0;
 };
 
 Steps Measure(const std::vector<float>& s) {
-    Steps st;
-    for (size_t i = 1; i < s.size(); ++i) st.inner = std::max(st.inner, std::abs(s[i] - s[i - 1]));
-    st.seam = std::abs(s.front() - s.back());
-    return st;
+  Steps st;
+  for (size_t i = 1; i < s.size(); ++i) st.inner = std::max(st.inner, std::abs(s[i] - s[i - 1]));
+  st.seam = std::abs(s.front() - s.back());
+  return st;
 }
 
 TEST(SynthTest, ClipHasExactlyRoundedSecondsTimesRateFrames) {
-    const double lengths[] = {0.12, 0.0333, 1.00001, 0.5, 2.0 / 3.0};
-    for (double seconds : lengths) {
-        for (bool loop : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << seconds << (loop ? " loop" : ""));
-            json clip = {{"seconds", seconds}, {"loop", loop},
-                         {"recipe", {{"layers", {{{"wave", "square"}, {"freq", 220}},
-                                                 {{"wave", "pink"}, {"notes", {{60, 0.25}, {nullptr, 0.25}}}, {"bpm", 300}}}}}}};
-            auto samples = assetgen::Synth::Render(clip, "test");
-            size_t want = static_cast<size_t>(std::llround(seconds * 44100));
-            EXPECT_EQ(samples.size(), want);
-            std::string wav = assetgen::Synth::EncodeWav(assetgen::Synth::ToPcm16(samples));
-            ASSERT_EQ(wav.size(), 44 + want * 2);
-            EXPECT_EQ(wav.substr(0, 4), "RIFF");
-            uint32_t rate = 0;
-            std::memcpy(&rate, wav.data() + 24, 4);
-            EXPECT_EQ(rate, 44100u);
-        }
+  const double lengths[] = {0.12, 0.0333, 1.00001, 0.5, 2.0 / 3.0};
+  for (double seconds : lengths) {
+    for (bool loop : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << seconds << (loop ? " loop" : ""));
+      json clip = {{"seconds", seconds},
+                   {"loop", loop},
+                   {"recipe",
+                    {{"layers",
+                      {{{"wave", "square"}, {"freq", 220}},
+                       {{"wave", "pink"}, {"notes", {{60, 0.25}, {nullptr, 0.25}}}, {"bpm", 300}}}}}}};
+      auto samples = assetgen::Synth::Render(clip, "test");
+      size_t want = static_cast<size_t>(std::llround(seconds * 44100));
+      EXPECT_EQ(samples.size(), want);
+      std::string wav = assetgen::Synth::EncodeWav(assetgen::Synth::ToPcm16(samples));
+      ASSERT_EQ(wav.size(), 44 + want * 2);
+      EXPECT_EQ(wav.substr(0, 4), "RIFF");
+      uint32_t rate = 0;
+      std::memcpy(&rate, wav.data() + 24, 4);
+      EXPECT_EQ(rate, 44100u);
     }
+  }
 }
 
 TEST(SynthTest, LoopJoinsItsLastSampleToItsFirstWithoutAJump) {
-    // 330 Hz over 0.2503 s is not a whole number of cycles: cut plainly, it would jump.
-    struct Case {
-        const char* name;
-        json recipe;
-    } cases[] = {
-        {"tone", {{"wave", "sine"}, {"freq", 330}}},
-        {"saw hum with tremolo", {{"wave", "saw"}, {"freq", 97}, {"lowpass", 900}, {"tremolo", {{"rate", 3.3}, {"depth", 0.4}}}}},
-        {"notes running past the end",
-         {{"wave", "triangle"}, {"notes", {{72, 1}, {76, 1.5}}}, {"bpm", 400}, {"env", {{"a", 0.01}, {"r", 0.2}}}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        json clip = {{"seconds", 0.2503}, {"loop", true}, {"recipe", c.recipe}};
-        auto s = assetgen::Synth::Render(clip, c.name);
-        Steps st = Measure(s);
-        EXPECT_GT(st.inner, 0.001f);
-        EXPECT_LE(st.seam, st.inner * 1.05f) << "seam step " << st.seam << " vs inner " << st.inner;
-        EXPECT_GT(std::abs(s.back()), 0.01f) << "the seam must not be hidden by fading to silence";
-    }
+  // 330 Hz over 0.2503 s is not a whole number of cycles: cut plainly, it would jump.
+  struct Case {
+    const char* name;
+    json recipe;
+  } cases[] = {
+      {"tone", {{"wave", "sine"}, {"freq", 330}}},
+      {"saw hum with tremolo",
+       {{"wave", "saw"}, {"freq", 97}, {"lowpass", 900}, {"tremolo", {{"rate", 3.3}, {"depth", 0.4}}}}},
+      {"notes running past the end",
+       {{"wave", "triangle"}, {"notes", {{72, 1}, {76, 1.5}}}, {"bpm", 400}, {"env", {{"a", 0.01}, {"r", 0.2}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json clip = {{"seconds", 0.2503}, {"loop", true}, {"recipe", c.recipe}};
+    auto s = assetgen::Synth::Render(clip, c.name);
+    Steps st = Measure(s);
+    EXPECT_GT(st.inner, 0.001f);
+    EXPECT_LE(st.seam, st.inner * 1.05f) << "seam step " << st.seam << " vs inner " << st.inner;
+    EXPECT_GT(std::abs(s.back()), 0.01f) << "the seam must not be hidden by fading to silence";
+  }
 }
 
 TEST(SynthTest, BadRecipesAreRejectedByName) {
-    struct Case {
-        json clip;
-        const char* message;
-    } cases[] = {
-        {{{"seconds", 0.1}, {"recipe", {{"wave", "sine"}, {"freq", 440}, {"lowpas", 100}}}}, "unknown key \"lowpas\""},
-        {{{"seconds", 0.1}, {"recipe", {{"wave", "kazoo"}}}}, "unknown \"wave\""},
-        {{{"recipe", {{"wave", "sine"}}}}, "needs \"seconds\""},
-        {{{"seconds", 0.1}, {"recipe", {{"notes", {{60}}}}}}, "a note is [midi, beats]"},
-        {{{"seconds", 0.1}, {"recipe", {{"wave", "sine"}, {"gain", 0}}}}, "renders silence"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.clip.dump());
-        try {
-            assetgen::Synth::Render(c.clip, "clip Sound/test");
-            ADD_FAILURE() << "accepted";
-        } catch (const assetgen::Error& e) {
-            EXPECT_NE(std::string(e.what()).find("clip Sound/test"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+  struct Case {
+    json clip;
+    const char* message;
+  } cases[] = {
+      {{{"seconds", 0.1}, {"recipe", {{"wave", "sine"}, {"freq", 440}, {"lowpas", 100}}}}, "unknown key \"lowpas\""},
+      {{{"seconds", 0.1}, {"recipe", {{"wave", "kazoo"}}}}, "unknown \"wave\""},
+      {{{"recipe", {{"wave", "sine"}}}}, "needs \"seconds\""},
+      {{{"seconds", 0.1}, {"recipe", {{"notes", {{60}}}}}}, "a note is [midi, beats]"},
+      {{{"seconds", 0.1}, {"recipe", {{"wave", "sine"}, {"gain", 0}}}}, "renders silence"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip.dump());
+    try {
+      assetgen::Synth::Render(c.clip, "clip Sound/test");
+      ADD_FAILURE() << "accepted";
+    } catch (const assetgen::Error& e) {
+      EXPECT_NE(std::string(e.what()).find("clip Sound/test"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
 }
 
 class GameManifestsTest : public AssetGenFixture {};
 
 // The game's own manifests build cleanly, every sprite at its size, every loop seamless.
 TEST_F(GameManifestsTest, EveryEntryBuilds) {
-    assetgen::AssetGen::Options o;
-    o.artManifest = RepoRoot() / "Assets/Art/manifest.json";
-    o.soundManifest = RepoRoot() / "Assets/Audio/manifest.json";
-    o.outDir = out;
-    auto result = assetgen::AssetGen::Run(o, log);
-    ASSERT_TRUE(result.Ok()) << log.str();
+  assetgen::AssetGen::Options o;
+  o.artManifest = RepoRoot() / "Assets/Art/manifest.json";
+  o.soundManifest = RepoRoot() / "Assets/Audio/manifest.json";
+  o.outDir = out;
+  auto result = assetgen::AssetGen::Run(o, log);
+  ASSERT_TRUE(result.Ok()) << log.str();
 
-    json art = json::parse(Read(o.artManifest));
-    for (const json& e : art["sprites"]) {
-        SCOPED_TRACE(e["path"].dump());
-        auto png = LoadPng(out / (e["path"].get<std::string>() + ".png"));
-        EXPECT_EQ(png->width, e["size"][0].get<int>());
-        EXPECT_EQ(png->height, e["size"][1].get<int>());
+  json art = json::parse(Read(o.artManifest));
+  for (const json& e : art["sprites"]) {
+    SCOPED_TRACE(e["path"].dump());
+    auto png = LoadPng(out / (e["path"].get<std::string>() + ".png"));
+    EXPECT_EQ(png->width, e["size"][0].get<int>());
+    EXPECT_EQ(png->height, e["size"][1].get<int>());
+  }
+  json sound = json::parse(Read(o.soundManifest));
+  for (const json& c : sound["clips"]) {
+    SCOPED_TRACE(c["path"].dump());
+    auto s = assetgen::Synth::Render(c, c["path"]);
+    std::string wav = Read(out / (c["path"].get<std::string>() + ".wav"));
+    EXPECT_EQ(wav.size(), 44 + 2 * static_cast<size_t>(std::llround(c["seconds"].get<double>() * 44100)));
+    if (c.value("loop", false)) {
+      Steps st = Measure(s);
+      EXPECT_LE(st.seam, st.inner * 1.05f);
     }
-    json sound = json::parse(Read(o.soundManifest));
-    for (const json& c : sound["clips"]) {
-        SCOPED_TRACE(c["path"].dump());
-        auto s = assetgen::Synth::Render(c, c["path"]);
-        std::string wav = Read(out / (c["path"].get<std::string>() + ".wav"));
-        EXPECT_EQ(wav.size(), 44 + 2 * static_cast<size_t>(std::llround(c["seconds"].get<double>() * 44100)));
-        if (c.value("loop", false)) {
-            Steps st = Measure(s);
-            EXPECT_LE(st.seam, st.inner * 1.05f);
-        }
-    }
+  }
 }
 
 }  // namespace
