@@ -32,31 +32,75 @@ bool ReadJson(const std::filesystem::path& path, json& out, std::string& error) 
   return true;
 }
 
+// A manifest may list "parts": further files, relative to its own folder, whose lists are appended
+// to its own, so separate areas of the game keep their art or sounds in files of their own.
+// Only the main manifest's other keys (the palette) count.
+json WithParts(const std::filesystem::path& path, json manifest, std::vector<std::string>& errors) {
+  if (!manifest.is_object() || !manifest.contains("parts")) return manifest;
+  if (!manifest["parts"].is_array()) {
+    errors.push_back(path.string() + ": \"parts\" must be a list of file names");
+    return manifest;
+  }
+  for (const json& part : manifest["parts"]) {
+    if (!part.is_string()) {
+      errors.push_back(path.string() + ": \"parts\" must be a list of file names");
+      continue;
+    }
+    const std::filesystem::path partPath = path.parent_path() / part.get<std::string>();
+    json partJson;
+    std::string error;
+    if (!ReadJson(partPath, partJson, error)) {
+      errors.push_back(error);
+      continue;
+    }
+    if (!partJson.is_object()) {
+      errors.push_back(partPath.string() + ": the top level must be an object");
+      continue;
+    }
+    for (auto& [key, list] : partJson.items()) {
+      if (!list.is_array()) {
+        errors.push_back(fmt::format("{}: \"{}\" must be a list", partPath.string(), key));
+        continue;
+      }
+      if (!manifest.contains(key)) manifest[key] = json::array();
+      if (!manifest[key].is_array()) continue;
+      for (const json& entry : list) manifest[key].push_back(entry);
+    }
+  }
+  manifest.erase("parts");
+  return manifest;
+}
+
 }  // namespace
+
+bool AssetGen::ReadManifest(const std::filesystem::path& path, json& out, std::vector<std::string>& errors) {
+  std::string error;
+  if (!ReadJson(path, out, error)) {
+    errors.push_back(error);
+    return false;
+  }
+  out = WithParts(path, std::move(out), errors);
+  return true;
+}
 
 std::vector<Job> AssetGen::PlanAll(const Options& options, std::vector<std::string>& errors) {
   std::vector<Job> jobs;
-  std::string error;
   if (!options.artManifest.empty()) {
     json art;
-    if (ReadJson(options.artManifest, art, error)) {
+    if (ReadManifest(options.artManifest, art, errors)) {
       std::vector<std::string> errs;
       auto planned = ArtManifest::Plan(art, options.artManifest.parent_path(), errs);
       for (auto& e : errs) errors.push_back(options.artManifest.string() + ": " + e);
       for (auto& j : planned) jobs.push_back(std::move(j));
-    } else {
-      errors.push_back(error);
     }
   }
   if (!options.soundManifest.empty()) {
     json sound;
-    if (ReadJson(options.soundManifest, sound, error)) {
+    if (ReadManifest(options.soundManifest, sound, errors)) {
       std::vector<std::string> errs;
       auto planned = SoundManifest::Plan(sound, errs);
       for (auto& e : errs) errors.push_back(options.soundManifest.string() + ": " + e);
       for (auto& j : planned) jobs.push_back(std::move(j));
-    } else {
-      errors.push_back(error);
     }
   }
   // Two entries writing one file would silently shadow each other.

@@ -2,6 +2,8 @@
 
 #include "Job.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -32,6 +34,9 @@ class AssetGen {
 
   static Result Run(const Options& options, std::ostream& log);
   static std::vector<Job> PlanAll(const Options& options, std::vector<std::string>& errors);
+  // Reads a manifest with its "parts" appended (see AssetGen.cpp); false and an error when the
+  // main file cannot be read, errors of parts go to `errors` too.
+  static bool ReadManifest(const std::filesystem::path& path, nlohmann::json& out, std::vector<std::string>& errors);
 };
 
 }  // namespace assetgen

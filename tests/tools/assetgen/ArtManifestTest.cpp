@@ -157,4 +157,19 @@ TEST_F(ArtManifestTest, ReRendersOnlyWhatChangedAndRemovesDroppedOutputs) {
   EXPECT_EQ(Read(out / "A/two.png"), before);
 }
 
+// Parts append their lists to the main manifest and share its palette; a broken part is named.
+TEST_F(ArtManifestTest, PartsAddTheirEntriesWithTheMainPalette) {
+  Write("art/square.svg", kSquare);
+  Write("art/manifest.json", R"({"palette": {"colour": "#336699"}, "parts": ["more/part.json", "missing.json"],
+        "sprites": [{"path": "A/one", "svg": "square.svg", "size": [4, 4]}]})");
+  Write("art/more/part.json", R"({"sprites": [{"path": "B/two", "svg": "square.svg", "size": [8, 8]}]})");
+  auto result = Run();
+  ASSERT_EQ(result.errors.size(), 1u) << log.str();
+  EXPECT_NE(result.errors[0].find("missing.json"), std::string::npos) << result.errors[0];
+  EXPECT_TRUE(std::filesystem::exists(out / "A/one.png"));
+  auto two = LoadPng(out / "B/two.png");
+  EXPECT_EQ(two->width, 8);
+  EXPECT_EQ(two->At(4, 4), 0xff336699u) << "the part's sprite takes the main palette's colour";
+}
+
 }  // namespace

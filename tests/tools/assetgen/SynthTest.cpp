@@ -104,14 +104,18 @@ TEST_F(GameManifestsTest, EveryEntryBuilds) {
   auto result = assetgen::AssetGen::Run(o, log);
   ASSERT_TRUE(result.Ok()) << log.str();
 
-  json art = json::parse(Read(o.artManifest));
+  json art;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(assetgen::AssetGen::ReadManifest(o.artManifest, art, errors));
   for (const json& e : art["sprites"]) {
     SCOPED_TRACE(e["path"].dump());
     auto png = LoadPng(out / (e["path"].get<std::string>() + ".png"));
     EXPECT_EQ(png->width, e["size"][0].get<int>());
     EXPECT_EQ(png->height, e["size"][1].get<int>());
   }
-  json sound = json::parse(Read(o.soundManifest));
+  json sound;
+  ASSERT_TRUE(assetgen::AssetGen::ReadManifest(o.soundManifest, sound, errors));
+  EXPECT_TRUE(errors.empty());
   for (const json& c : sound["clips"]) {
     SCOPED_TRACE(c["path"].dump());
     auto s = assetgen::Synth::Render(c, c["path"]);
