@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Scripts/Shell/Lerpix.h"
+#include "Scripts/Shell/Tween/Lerpix.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"

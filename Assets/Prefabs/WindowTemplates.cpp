@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "Scripts/Shell/AndroidDialog.h"
-#include "Scripts/Shell/ClickSound.h"
-#include "Scripts/Shell/LocalizedText.h"
-#include "Scripts/Shell/ParentalControl.h"
-#include "Scripts/Shell/SimpleWindow.h"
-#include "Scripts/Shell/VorlNotification.h"
-#include "Scripts/Shell/WindowManager.h"
+#include "Scripts/Shell/Windows/AndroidDialog.h"
+#include "Scripts/Shell/Audio/ClickSound.h"
+#include "Scripts/Shell/Text/LocalizedText.h"
+#include "Scripts/Shell/Windows/ParentalControl.h"
+#include "Scripts/Shell/Windows/SimpleWindow.h"
+#include "Scripts/Shell/Windows/VorlNotification.h"
+#include "Scripts/Shell/Windows/WindowManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/resources/Resources.h"

@@ -1,8 +1,8 @@
 #include "Scenes/ScreenParts.h"
 
-#include "Scripts/Shell/ClickSound.h"
-#include "Scripts/Shell/LocalizedText.h"
-#include "Scripts/Shell/ScreenMoveButton.h"
+#include "Scripts/Shell/Audio/ClickSound.h"
+#include "Scripts/Shell/Text/LocalizedText.h"
+#include "Scripts/Shell/Screens/ScreenMoveButton.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 // Building blocks of the screens' scenes: the screen root, a background, a title, buttons.
 #include <string>
 
-#include "Scripts/Shell/ScreenTransition.h"
+#include "Scripts/Shell/Screens/ScreenTransition.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

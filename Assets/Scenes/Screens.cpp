@@ -2,8 +2,8 @@
 
 #include "Base/Ads/Scripts/AdSceneObjects.h"
 #include "Scenes/ScreenParts.h"
-#include "Scripts/Shell/Loader.h"
-#include "Scripts/Shell/SceneAutoAdvance.h"
+#include "Scripts/Shell/Screens/Loader.h"
+#include "Scripts/Shell/Screens/SceneAutoAdvance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/resources/Resources.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Scenes/GameBuild.h"
-#include "Scripts/Shell/BackgroundMusic.h"
-#include "Scripts/Shell/Loader.h"
-#include "Scripts/Shell/LocalizationManager.h"
-#include "Scripts/Shell/OneShotSound.h"
-#include "Scripts/Shell/ScreenLoader.h"
-#include "Scripts/Shell/SettingsManager.h"
+#include "Scripts/Shell/Audio/BackgroundMusic.h"
+#include "Scripts/Shell/Screens/Loader.h"
+#include "Scripts/Shell/Text/LocalizationManager.h"
+#include "Scripts/Shell/Audio/OneShotSound.h"
+#include "Scripts/Shell/Screens/ScreenLoader.h"
+#include "Scripts/Shell/Screens/SettingsManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"

@@ -1,0 +1,25 @@
+#include "Scripts/Shell/Screens/SettingsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Statics.h"
+
+std::shared_ptr<GameSettings> SettingsManager::s;
+engine::Ref<SettingsManager> SettingsManager::instance;
+
+namespace {
+engine::StaticReset resetSettings{[] {
+  SettingsManager::s.reset();
+  SettingsManager::instance = nullptr;
+}};
+}
+
+void SettingsManager::Awake() {
+  engine::KeepAcrossScenes(gameObject());
+  if (!instance)
+    instance = this;
+  else
+    engine::Log::Warning("SettingsManager: an earlier settings holder exists; this one stays as a second copy");
+  if (!s) s = _settings;
+}

@@ -1,0 +1,71 @@
+#include "Scripts/Shell/Text/LocalizationManager.h"
+
+#include <fmt/format.h>
+
+#include "Scripts/Shell/Text/LocalizationData.h"
+#include "Scripts/Shell/ShellResources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Statics.h"
+#include "engine/device/Json.h"
+
+engine::Ref<LocalizationManager> LocalizationManager::instance;
+
+namespace {
+engine::StaticReset resetInstance{[] { LocalizationManager::instance = nullptr; }};
+}
+
+void LocalizationManager::Awake() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  engine::KeepAcrossScenes(gameObject());
+  LoadLocalizedText("localizedText_en");
+  std::string second = LanguageFileFor(engine::Application::systemLanguage());
+  if (!second.empty()) LoadLocalizedText(second);
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
+  auto text = ShellResources::LoadText(fileName);
+  if (!text) {
+    engine::Log::Error("Cannot find file!");
+    return;
+  }
+  auto data = engine::Json::FromJson<LocalizationData>(*text);
+  if (!data) {
+    // Nothing of a broken file is taken, so the texts read before it stay whole.
+    engine::Log::Error(
+        fmt::format("Language file {} is not readable ({}); its texts are skipped", fileName, data.error));
+    return;
+  }
+  for (auto& item : data.value.items) localizedText[item.key] = std::move(item.value);
+  engine::Log::Info(fmt::format("Data loaded, dictionary contains: {} entries", localizedText.size()));
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
+  auto it = localizedText.find(key);
+  return it == localizedText.end() ? missingTextString : it->second;
+}
+
+std::string LocalizationManager::LanguageFileFor(engine::SystemLanguage language) {
+  using engine::SystemLanguage;
+  switch (language) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional: return "localizedText_ch";
+    case SystemLanguage::Dutch: return "localizedText_du";
+    case SystemLanguage::French: return "localizedText_fr";
+    case SystemLanguage::German: return "localizedText_de";
+    case SystemLanguage::Hebrew: return "localizedText_he";
+    case SystemLanguage::Italian: return "localizedText_it";
+    case SystemLanguage::Japanese: return "localizedText_jp";
+    case SystemLanguage::Korean: return "localizedText_ko";
+    case SystemLanguage::Portuguese: return "localizedText_po";
+    case SystemLanguage::Spanish: return "localizedText_es";
+    case SystemLanguage::Swedish: return "localizedText_sv";
+    default: return "";
+  }
+}

@@ -1,0 +1,28 @@
+#include "Scripts/Shell/Text/LocalizedText.h"
+
+#include "Scripts/Shell/Text/LocalizationManager.h"
+#include "Scripts/Shell/Text/TextFormat.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+
+void LocalizedText::Start() {
+  auto* text = GetComponent<engine::Text>();
+  if (!text) {
+    engine::Log::Warning("LocalizedText on " + name() + " has no UI text");
+    return;
+  }
+  if (!LocalizationManager::instance) {
+    engine::Log::Warning("LocalizedText on " + name() + " found no LocalizationManager");
+    return;
+  }
+  const auto& table = *LocalizationManager::instance;
+  if (replaceKeys.empty()) {
+    text->text = table.GetLocalizedValue(key);
+    return;
+  }
+  std::vector<std::string> values;
+  values.reserve(replaceKeys.size());
+  for (const auto& k : replaceKeys) values.push_back(table.GetLocalizedValue(k));
+  text->text = TextFormat::Format(text->text, values);
+}
