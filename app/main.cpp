@@ -144,16 +144,16 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     engine::EngineCore core;
-    core.SetManualClock(headless);
+    core.Clock().SetManualClock(headless);
     if (!headless) {
       auto start = std::chrono::steady_clock::now();
-      core.SetRealClock([start] {
+      core.Clock().SetRealClock([start] {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
       });
     }
     engine::InstallEngineModules(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
     platform::InstallStandIns(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
-    core.buildList = GameBuild::BuildList();
+    core.Loading().SetBuildList(GameBuild::BuildList());
     GameBuild::RegisterStartupHooks();
 
     InputScript input;

@@ -32,7 +32,7 @@ void Animator::Install(EngineCore& core) {
   core.AddPhaseHook(FramePhase::Animate, [owner] {
     std::vector<Ref<Animator>> list(R().animators.begin(), R().animators.end());
     for (auto& ref : list)
-      if (Animator* a = ref.get()) a->Advance(owner->deltaNs);
+      if (Animator* a = ref.get()) a->Advance(owner->Clock().DeltaNs());
   });
 }
 

@@ -45,7 +45,7 @@ void ParticleSystem::Install(EngineCore& core) {
   EngineCore* owner = &core;
   core.AddPhaseHook(FramePhase::Animate, [owner] {
     std::vector<Ref<ParticleSystem>> list(Systems().begin(), Systems().end());
-    const float dt = static_cast<float>(static_cast<double>(owner->deltaNs) / 1e9);
+    const float dt = static_cast<float>(static_cast<double>(owner->Clock().DeltaNs()) / 1e9);
     for (auto& ref : list) {
       ParticleSystem* p = ref.get();
       if (p && p->isActiveAndEnabled() && !p->IsDestroying()) p->Simulate(dt);

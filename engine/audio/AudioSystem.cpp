@@ -16,7 +16,7 @@ void AudioSystem::Install(EngineCore& core, AudioOutput output) {
   Slot() = std::make_unique<AudioMixer>(output);
   EngineCore* owner = &core;
   core.AddPhaseHook(FramePhase::Animate, [owner] {
-    if (auto& m = Slot()) m->Advance(std::chrono::nanoseconds(owner->unscaledDeltaNs));
+    if (auto& m = Slot()) m->Advance(std::chrono::nanoseconds(owner->Clock().UnscaledDeltaNs()));
   });
 }
 

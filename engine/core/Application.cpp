@@ -141,19 +141,19 @@ void Application::Quit() { S().quitRequested = true; }
 bool Application::QuitRequested() { return S().quitRequested; }
 
 void Application::SetPaused(bool paused) {
-  if (auto* c = EngineCore::Current()) c->paused = paused;
+  if (auto* c = EngineCore::Current()) c->SetPaused(paused);
   S().pausedRequest = paused;
 }
 bool Application::isPaused() {
   auto* c = EngineCore::Current();
-  return c ? c->pausedApplied : S().pausedRequest;
+  return c ? c->IsPaused() : S().pausedRequest;
 }
 bool Application::isFocused() { return !isPaused(); }
 
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) {
   S().targetFrameRate = fps;
-  if (auto* c = EngineCore::Current()) c->targetFrameRate = fps;
+  if (auto* c = EngineCore::Current()) c->Clock().SetTargetFrameRate(fps);
 }
 bool Application::multiTouchEnabled() { return S().multiTouch; }
 void Application::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }

@@ -61,8 +61,11 @@ class Behaviour : public Component {
   const char* TypeName() const override { return "Behaviour"; }
 
  private:
-  friend class EngineCore;
   friend class GameObject;
+  friend class BehaviourList;
+  friend class ObjectRegistry;
+  friend class Destruction;
+  friend class RoutineScheduler;
   bool enabledFlag = true;
   bool awoken = false;
   bool started = false;

@@ -59,7 +59,8 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class EngineCore;
+  friend class ObjectRegistry;
+  friend class Destruction;
   GameObject* owner = nullptr;
   uint64_t creationSeq = 0;
   bool destroyRequested = false;

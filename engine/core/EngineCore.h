@@ -1,34 +1,32 @@
 #pragma once
-// The engine's state and frame loop. Game code uses the static faces (Time, SceneManager,
-// GameObject, Destroy...); engine modules (UI, physics, audio, rendering) hook into the frame here.
+// The engine's frame and the parts it runs. Game code uses the static faces (Time, SceneManager,
+// GameObject, Destroy...); engine modules (UI, physics, audio, rendering) hook into the frame here
+// and read its clock, its hierarchy version and its scenes.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourList.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Destruction.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/PhaseHooks.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneData.h"
+#include "engine/core/SceneList.h"
+#include "engine/core/SceneLoading.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Teardown.h"
 
 namespace engine {
-
-struct SceneData {
-  int handle = 0;
-  std::string name;
-  int buildIndex = -1;
-  bool loaded = true;
-  bool persistent = false;
-  bool building = false;
-  std::vector<GameObject*> roots;
-};
-
-// Steps of the frame that modules hook into, in frame order.
-enum class FramePhase { Input, Physics, Animate, Render, EndOfFrame, Destroyed };
 
 class EngineCore {
  public:
@@ -43,164 +41,85 @@ class EngineCore {
   // --- frame ---
   void Tick();
   // Runs the start-up hooks and requests build index 0 (activates in the next frame).
-  void LoadFirstScene();
+  void LoadFirstScene() { loading.LoadFirstScene(); }
   // Quit: quit hooks, then every object destroyed. Runs once; the destructor calls it too.
-  void Shutdown();
-  bool IsShutDown() const { return shutDown; }
+  void Shutdown() { teardown.Run(); }
+  bool IsShutDown() const { return teardown.Done(); }
 
-  int AddPhaseHook(FramePhase phase, std::function<void()> hook);
-  void RemovePhaseHook(int token);
+  int AddPhaseHook(FramePhase phase, std::function<void()> hook) { return hooks.Add(phase, std::move(hook)); }
+  void RemovePhaseHook(int token) { hooks.Remove(token); }
 
-  // --- clock ---
-  void SetManualClock(bool manual) { manualClock = manual; }
-  void SetStepNs(int64_t ns) { stepNs = ns; }
-  int64_t StepNs() const { return stepNs; }
-  // Moves real time (and the wall clock) without running a frame.
-  void AdvanceRealTime(int64_t ns) { realNs += ns; }
-  // For the window: real time from a monotonic source.
-  void SetRealClock(std::function<int64_t()> clock) { realClock = std::move(clock); }
+  // A pause request takes effect at the next frame; IsPaused is the state in effect.
+  void SetPaused(bool value) { paused = value; }
+  bool IsPaused() const { return pausedApplied; }
 
-  int64_t timeNs = 0;
-  int64_t unscaledTimeNs = 0;
-  int64_t realNs = 0;
-  int64_t deltaNs = 0;
-  int64_t unscaledDeltaNs = 0;
-  float timeScale = 1.f;
-  int64_t frameCount = 0;
-  int64_t fixedStepNs = 20'000'000;
-  int targetFrameRate = -1;
-
-  // Bumped by every change of what is in the hierarchy or how it is ordered: objects made or
-  // gone, re-parenting, sibling order, activation, components added or removed, behaviours
-  // enabled or disabled. Caches of the hierarchy (the UI's flat graphic lists) compare it.
-  uint64_t hierarchyVersion = 1;
-  void HierarchyChanged() { ++hierarchyVersion; }
+  FrameClock& Clock() { return clock; }
+  const FrameClock& Clock() const { return clock; }
 
   // --- objects (used by the engine's own classes) ---
-  GameObject* NewObject(std::string name, Transform* parent, bool isTemplate);
-  Component* AttachComponent(GameObject* go, std::unique_ptr<Component> c);
-  void RegisterComponent(Component* c);
-  void SetActive(GameObject* go, bool value);
-  void Reparent(Transform* t, Transform* newParent, bool worldPositionStays);
-  void Destroy(Object* target, float delay);
+  uint64_t HierarchyVersion() const { return objects.HierarchyVersion(); }
+  void HierarchyChanged() { objects.HierarchyChanged(); }
+  GameObject* NewObject(std::string name, Transform* parent, bool isTemplate) {
+    return objects.NewObject(std::move(name), parent, isTemplate);
+  }
+  Component* AttachComponent(GameObject* go, std::unique_ptr<Component> c) {
+    return objects.AttachComponent(go, std::move(c));
+  }
+  void SetActive(GameObject* go, bool value) { objects.SetActive(go, value); }
+  void Reparent(Transform* t, Transform* newParent, bool worldPositionStays) {
+    objects.Reparent(t, newParent, worldPositionStays);
+  }
+  void Destroy(Object* target, float delay) { destruction.Destroy(target, delay, clock.TimeNs()); }
   GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
-                          const Vector3* position, const Quaternion* rotation);
-  void KeepAcrossScenes(GameObject* go);
-  void ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive);
-  SceneData* SceneOf(const GameObject* go) const;
-  bool IsDormant(const GameObject* go) const;
-  static GameObject* RootOf(const GameObject* go);
+                          const Vector3* position, const Quaternion* rotation) {
+    return objects.Instantiate(original, parent, worldPositionStays, position, rotation);
+  }
+  void KeepAcrossScenes(GameObject* go) { objects.KeepAcrossScenes(go); }
+  void ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) {
+    objects.ForEachObject(fn, includeInactive);
+  }
+  SceneData* SceneOf(const GameObject* go) const { return objects.SceneOf(go); }
+  static GameObject* RootOf(const GameObject* go) { return ObjectRegistry::RootOf(go); }
 
   // Calls a hook and logs what escapes it.
   template <class F>
   static void Guard(const char* what, const Component* c, F&& f);
 
   // --- routines and delayed calls ---
-  RoutineHandle StartRoutine(Behaviour* host, Routine routine);
-  void StopRoutine(const std::shared_ptr<RoutineState>& state);
-  void StopRoutines(Behaviour* host);
-  void AddInvoke(Behaviour* b, const std::string& method, float delay, float rate);
-  void CancelInvoke(Behaviour* b, const std::string* method);
-  bool IsInvoking(const Behaviour* b, const std::string* method) const;
+  RoutineHandle StartRoutine(Behaviour* host, Routine routine) {
+    return routines.Start(host, std::move(routine), clock);
+  }
+  void StopRoutine(const std::shared_ptr<RoutineState>& state) { routines.Stop(state); }
+  void StopRoutines(Behaviour* host) { routines.StopAll(host); }
+  void AddInvoke(Behaviour* b, const std::string& method, float delay, float rate) {
+    delayedCalls.Add(b, method, delay, rate, clock.TimeNs());
+  }
+  void CancelInvoke(Behaviour* b, const std::string* method) { delayedCalls.Cancel(b, method); }
+  bool IsInvoking(const Behaviour* b, const std::string* method) const { return delayedCalls.IsInvoking(b, method); }
 
-  // --- scenes ---
-  std::vector<SceneBuildEntry> buildList;
-  std::vector<std::unique_ptr<SceneData>> scenes;  // loaded, in load order
-  std::unique_ptr<SceneData> persistentScene;
-  SceneData* activeScene = nullptr;
-  SceneData* buildingScene = nullptr;
-  std::shared_ptr<SceneLoadEntryPoint> loadEntryPoint;
-  std::vector<std::function<void()>> beforeFirstLoadHooks;
-  bool firstLoadHooksRan = false;
-  std::vector<AsyncOperationPtr> pendingLoads;
-  int loadingFrames = 1;                          // scene-loading steps before a load reaches 0.9
-  std::unordered_set<std::string> stalledScenes;  // activation stalls (tests)
-  SceneData* FindScene(int handle) const;
-  AsyncOperationPtr RequestLoad(const std::string& name, int index, LoadSceneParameters p, bool mustCompleteNextFrame);
-  void UnloadScene(SceneData* s);
-
-  // --- pause ---
-  bool paused = false;
-  bool pausedApplied = false;
+  // --- scenes (SceneManager's state) ---
+  SceneList& Scenes() { return scenes; }
+  const SceneList& Scenes() const { return scenes; }
+  SceneLoading& Loading() { return loading; }
+  const SceneLoading& Loading() const { return loading; }
 
  private:
-  friend class EngineCoreAccess;
-  void AdvanceClock();
   void ApplyPauseChange();
-  void RunSceneLoading();
-  void ActivateLoad(const AsyncOperationPtr& op);
-  void RunStartPhase();
   void RunFixedSteps();
-  void RunUpdate();
-  void RunLateUpdate();
-  void RunRoutinePhase(bool endOfFrame);
-  void RunInvokes();
-  void RunDestruction();
-  void RunHooks(FramePhase phase);
-  void Awaken(GameObject* go);
-  void Deactivate(GameObject* go);
-  void RefreshActive(GameObject* go, bool parentActive);
-  void MarkDestroying(GameObject* go, bool inherited);
-  void DestroyObjectNow(GameObject* go);
-  void DestroyComponentNow(Component* c);
-  void ForgetBehaviour(Behaviour* b);
-  void Resume(const std::shared_ptr<RoutineState>& s);
-  void RegisterWait(const std::shared_ptr<RoutineState>& s);
-  void EndRoutine(const std::shared_ptr<RoutineState>& s);
-  bool WaitReady(const RoutineState& s);
-  void RemoveRoot(GameObject* go);
-  void AddRoot(GameObject* go, SceneData* scene);
-  SceneData* PlacementScene();
-  void CompactBehaviours();
 
-  bool manualClock = true;
-  int64_t stepNs = 16'666'667;
-  std::function<int64_t()> realClock;
-  int64_t lastRealNs = -1;
-  int64_t fixedAccumNs = 0;
-
-  uint64_t nextCreationSeq = 1;
-  std::vector<Behaviour*> behaviours;  // creation order; null where one was removed
-  size_t removedBehaviours = 0;
-  std::vector<Behaviour*> pendingStart;
-  std::unordered_set<GameObject*> allObjects;
-
-  struct DestroyRequest {
-    Ref<Object> target;
-    int64_t dueNs;
-    bool delayed;
-  };
-  std::vector<DestroyRequest> destroyQueue;
-
-  struct InvokeEntry {
-    Behaviour* target;
-    std::shared_ptr<detail::Life> life;
-    std::string method;
-    int64_t startNs;
-    int64_t rateNs;  // < 0: once
-    int64_t k;
-    int64_t dueNs;
-    uint64_t seq;
-    bool cancelled;
-  };
-  std::vector<InvokeEntry> invokes;
-  uint64_t invokeSeq = 0;
-
-  std::vector<std::shared_ptr<RoutineState>> frameWaits;
-  std::vector<std::shared_ptr<RoutineState>> endOfFrameWaits;
-  uint64_t waitSeq = 0;
-
-  struct Hook {
-    int token;
-    FramePhase phase;
-    std::function<void()> fn;
-  };
-  std::vector<Hook> hooks;
-  int nextHookToken = 1;
-
-  int nextSceneHandle = 1;
-  bool shutDown = false;
-  bool inDestruction = false;
+  // In the order they depend on each other; each keeps its own state.
+  FrameClock clock;
+  BehaviourList behaviours;
+  RoutineScheduler routines;
+  DelayedCalls delayedCalls;
+  SceneList scenes;
+  ObjectRegistry objects{behaviours, routines, scenes};
+  Destruction destruction{objects, behaviours, routines, delayedCalls};
+  SceneLoading loading{scenes, objects, destruction};
+  Teardown teardown{behaviours, objects, destruction, routines, delayedCalls, scenes, loading};
+  PhaseHooks hooks;
+  bool paused = false;
+  bool pausedApplied = false;
 };
 
 template <class F>

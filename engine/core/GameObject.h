@@ -102,8 +102,11 @@ class GameObject : public Object {
   }
 
  private:
-  friend class EngineCore;
   friend class Transform;
+  friend class ObjectRegistry;
+  friend class Destruction;
+  friend class SceneLoading;
+  friend class Teardown;
   explicit GameObject(std::string name);
   // Instantiate's copy: name, tag, layer and active flag; components and children are copied apart.
   GameObject(const GameObject& o)

@@ -18,30 +18,30 @@ StaticReset resetSceneEvents{[] {
 }};
 }
 
-bool Scene::IsValid() const { return handleValue != 0 && EngineCore::Get().FindScene(handleValue) != nullptr; }
+bool Scene::IsValid() const { return handleValue != 0 && EngineCore::Get().Scenes().Find(handleValue) != nullptr; }
 
 std::string Scene::name() const {
-  auto* s = EngineCore::Get().FindScene(handleValue);
+  auto* s = EngineCore::Get().Scenes().Find(handleValue);
   return s ? s->name : std::string();
 }
 
 int Scene::buildIndex() const {
-  auto* s = EngineCore::Get().FindScene(handleValue);
+  auto* s = EngineCore::Get().Scenes().Find(handleValue);
   return s ? s->buildIndex : -1;
 }
 
 bool Scene::isLoaded() const {
-  auto* s = EngineCore::Get().FindScene(handleValue);
+  auto* s = EngineCore::Get().Scenes().Find(handleValue);
   return s && s->loaded && !s->building;
 }
 
 int Scene::rootCount() const {
-  auto* s = EngineCore::Get().FindScene(handleValue);
+  auto* s = EngineCore::Get().Scenes().Find(handleValue);
   return s ? static_cast<int>(s->roots.size()) : 0;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
-  auto* s = EngineCore::Get().FindScene(handleValue);
+  auto* s = EngineCore::Get().Scenes().Find(handleValue);
   return s ? s->roots : std::vector<GameObject*>{};
 }
 
@@ -54,63 +54,67 @@ AsyncOperationPtr SceneLoadEntryPoint::LoadSceneAsyncNameIndexInternal(const std
 
 AsyncOperationPtr SceneLoadEntryPoint::DefaultLoad(const std::string& sceneName, int sceneBuildIndex,
                                                    LoadSceneParameters parameters, bool mustCompleteNextFrame) {
-  return EngineCore::Get().RequestLoad(sceneName, sceneBuildIndex, parameters, mustCompleteNextFrame);
+  return EngineCore::Get().Loading().Request(sceneName, sceneBuildIndex, parameters, mustCompleteNextFrame);
 }
 
-void SceneManager::SetBuildList(std::vector<SceneBuildEntry> list) { EngineCore::Get().buildList = std::move(list); }
+void SceneManager::SetBuildList(std::vector<SceneBuildEntry> list) {
+  EngineCore::Get().Loading().SetBuildList(std::move(list));
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(EngineCore::Get().buildList.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+  return static_cast<int>(EngineCore::Get().Loading().BuildList().size());
+}
 
 std::string SceneManager::SceneNameAt(int buildIndex) {
-  auto& list = EngineCore::Get().buildList;
+  auto& list = EngineCore::Get().Loading().BuildList();
   return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex].name : std::string();
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) {
-  auto& list = EngineCore::Get().buildList;
+  auto& list = EngineCore::Get().Loading().BuildList();
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].name == name) return static_cast<int>(i);
   return -1;
 }
 
 Scene SceneManager::GetActiveScene() {
-  auto* s = EngineCore::Get().activeScene;
+  auto* s = EngineCore::Get().Scenes().Active();
   return s ? Scene(s->handle) : Scene();
 }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-  auto& core = EngineCore::Get();
-  SceneData* s = core.FindScene(scene.handle());
+  SceneList& scenes = EngineCore::Get().Scenes();
+  SceneData* s = scenes.Find(scene.handle());
   if (!s || s->persistent || !s->loaded) return false;
-  if (core.activeScene == s) return true;
-  Scene previous = core.activeScene ? Scene(core.activeScene->handle) : Scene();
-  core.activeScene = s;
+  if (scenes.Active() == s) return true;
+  Scene previous = scenes.Active() ? Scene(scenes.Active()->handle) : Scene();
+  scenes.SetActive(s);
   activeSceneChanged.Raise(previous, scene);
   return true;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(EngineCore::Get().scenes.size()); }
+int SceneManager::sceneCount() { return static_cast<int>(EngineCore::Get().Scenes().Loaded().size()); }
 
 Scene SceneManager::GetSceneAt(int index) {
-  auto& scenes = EngineCore::Get().scenes;
+  auto& scenes = EngineCore::Get().Scenes().Loaded();
   return index >= 0 && index < static_cast<int>(scenes.size()) ? Scene(scenes[index]->handle) : Scene();
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
-  for (auto& s : EngineCore::Get().scenes)
+  for (auto& s : EngineCore::Get().Scenes().Loaded())
     if (s->name == name) return Scene(s->handle);
   return Scene();
 }
 
 Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
-  for (auto& s : EngineCore::Get().scenes)
+  for (auto& s : EngineCore::Get().Scenes().Loaded())
     if (s->buildIndex == buildIndex) return Scene(s->handle);
   return Scene();
 }
 
 namespace {
 AsyncOperationPtr Request(const std::string& name, int index, LoadSceneParameters p, bool sync) {
-  auto entry = EngineCore::Get().loadEntryPoint;
+  auto entry = EngineCore::Get().Loading().EntryPoint();
   if (entry) return entry->LoadSceneAsyncNameIndexInternal(name, index, p, sync);
   return SceneLoadEntryPoint::DefaultLoad(name, index, p, sync);
 }
@@ -137,19 +141,19 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
 
 void SceneManager::UnloadScene(Scene scene) {
   auto& core = EngineCore::Get();
-  SceneData* s = core.FindScene(scene.handle());
+  SceneData* s = core.Scenes().Find(scene.handle());
   if (!s || s->persistent) return;
-  core.UnloadScene(s);
+  core.Loading().Unload(s);
 }
 
 void SceneManager::SetLoadEntryPoint(std::shared_ptr<SceneLoadEntryPoint> entry) {
-  EngineCore::Get().loadEntryPoint = std::move(entry);
+  EngineCore::Get().Loading().SetEntryPoint(std::move(entry));
 }
 
-std::shared_ptr<SceneLoadEntryPoint> SceneManager::LoadEntryPoint() { return EngineCore::Get().loadEntryPoint; }
+std::shared_ptr<SceneLoadEntryPoint> SceneManager::LoadEntryPoint() { return EngineCore::Get().Loading().EntryPoint(); }
 
 void SceneManager::AddBeforeFirstSceneLoadHook(std::function<void()> hook) {
-  EngineCore::Get().beforeFirstLoadHooks.push_back(std::move(hook));
+  EngineCore::Get().Loading().AddBeforeFirstLoadHook(std::move(hook));
 }
 
 }  // namespace engine

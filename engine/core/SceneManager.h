@@ -51,7 +51,7 @@ class AsyncOperation : public Operation {
   Event<AsyncOperation*> completed;
 
  private:
-  friend class EngineCore;
+  friend class SceneLoading;
   float progressValue = 0.f;
   bool done = false;
   bool allowActivation = true;

@@ -6,26 +6,26 @@
 
 namespace engine {
 namespace {
-EngineCore& C() { return EngineCore::Get(); }
+FrameClock& C() { return EngineCore::Get().Clock(); }
 }  // namespace
 
-float Time::deltaTime() { return static_cast<float>(C().deltaNs * 1e-9); }
-float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaNs * 1e-9); }
-float Time::time() { return static_cast<float>(C().timeNs * 1e-9); }
-double Time::timeAsDouble() { return C().timeNs * 1e-9; }
-float Time::unscaledTime() { return static_cast<float>(C().unscaledTimeNs * 1e-9); }
-double Time::realtimeSinceStartup() { return C().realNs * 1e-9; }
-float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = scale < 0.f ? 0.f : scale; }
-int64_t Time::frameCount() { return C().frameCount; }
-float Time::fixedDeltaTime() { return static_cast<float>(C().fixedStepNs * 1e-9); }
+float Time::deltaTime() { return static_cast<float>(C().DeltaNs() * 1e-9); }
+float Time::unscaledDeltaTime() { return static_cast<float>(C().UnscaledDeltaNs() * 1e-9); }
+float Time::time() { return static_cast<float>(C().TimeNs() * 1e-9); }
+double Time::timeAsDouble() { return C().TimeNs() * 1e-9; }
+float Time::unscaledTime() { return static_cast<float>(C().UnscaledTimeNs() * 1e-9); }
+double Time::realtimeSinceStartup() { return C().RealNs() * 1e-9; }
+float Time::timeScale() { return C().TimeScale(); }
+void Time::SetTimeScale(float scale) { C().SetTimeScale(scale < 0.f ? 0.f : scale); }
+int64_t Time::frameCount() { return C().FrameCount(); }
+float Time::fixedDeltaTime() { return static_cast<float>(C().FixedStepNs() * 1e-9); }
 void Time::SetFixedDeltaTime(float s) {
-  if (s > 0.f) C().fixedStepNs = static_cast<int64_t>(std::llround(s * 1e9));
+  if (s > 0.f) C().SetFixedStepNs(static_cast<int64_t>(std::llround(s * 1e9)));
 }
-int Time::targetFrameRate() { return C().targetFrameRate; }
-int64_t Time::timeNs() { return C().timeNs; }
-int64_t Time::unscaledTimeNs() { return C().unscaledTimeNs; }
-int64_t Time::realtimeNs() { return C().realNs; }
-int64_t Time::deltaNs() { return C().deltaNs; }
+int Time::targetFrameRate() { return C().TargetFrameRate(); }
+int64_t Time::timeNs() { return C().TimeNs(); }
+int64_t Time::unscaledTimeNs() { return C().UnscaledTimeNs(); }
+int64_t Time::realtimeNs() { return C().RealNs(); }
+int64_t Time::deltaNs() { return C().DeltaNs(); }
 
 }  // namespace engine

@@ -86,7 +86,8 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
-  friend class EngineCore;
+  friend class ObjectRegistry;
+  friend class Destruction;
   Transform* parentTransform = nullptr;
   std::vector<Transform*> children;
 };

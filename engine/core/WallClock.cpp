@@ -20,7 +20,7 @@ struct State {
 State& S() { return engine::ResettableState<State>(); }
 
 int64_t RealNs() {
-  if (EngineCore* core = EngineCore::Current()) return core->realNs;
+  if (EngineCore* core = EngineCore::Current()) return core->Clock().RealNs();
   return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 

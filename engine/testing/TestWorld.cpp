@@ -46,10 +46,10 @@ void TestWorld::Boot() {
   Application::SetPersistentDataPath(dataDir);
   Preferences::Open(dataDir + "/prefs.json");
   core = std::make_unique<EngineCore>();
-  core->SetManualClock(true);
-  core->SetStepNs(options.stepNs);
+  core->Clock().SetManualClock(true);
+  core->Clock().SetStepNs(options.stepNs);
   InstallEngineModules(*core, EngineMode::Headless);
-  if (!buildList.empty()) core->buildList = buildList;
+  if (!buildList.empty()) core->Loading().SetBuildList(buildList);
 }
 
 void TestWorld::Quit() {
@@ -80,13 +80,13 @@ void TestWorld::Step(int frames) {
 }
 
 void TestWorld::StepSeconds(double seconds) {
-  int frames = static_cast<int>(std::ceil(seconds * 1e9 / static_cast<double>(core->StepNs()) - 1e-9));
+  int frames = static_cast<int>(std::ceil(seconds * 1e9 / static_cast<double>(core->Clock().StepNs()) - 1e-9));
   Step(frames < 0 ? 0 : frames);
 }
 
 void TestWorld::SetBuildList(std::vector<SceneBuildEntry> list) {
   buildList = list;
-  core->buildList = std::move(list);
+  core->Loading().SetBuildList(std::move(list));
 }
 
 void TestWorld::LoadFirstScene() { core->LoadFirstScene(); }

@@ -71,10 +71,10 @@ StaticReset resetCanvasCache{[] { TheCache().Forget(); }};
 Cache& Fresh() {
   Cache& c = TheCache();
   const EngineCore* core = EngineCore::Current();
-  if (!core || core != c.core || core->hierarchyVersion != c.version) {
+  if (!core || core != c.core || core->HierarchyVersion() != c.version) {
     c.Clear();
     c.core = core;
-    c.version = core ? core->hierarchyVersion : 0;
+    c.version = core ? core->HierarchyVersion() : 0;
   }
   return c;
 }

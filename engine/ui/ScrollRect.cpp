@@ -172,7 +172,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   }
   SetContentAnchoredPosition(position);
   // Velocity of this drag frame, in double so that exact steps give exact speeds.
-  const double dtNs = static_cast<double>(EngineCore::Get().unscaledDeltaNs);
+  const double dtNs = static_cast<double>(EngineCore::Get().Clock().UnscaledDeltaNs());
   const Vector2 moved = content->anchoredPosition() - before;
   if (dtNs > 0)
     velocityValue = Vector2(static_cast<float>(static_cast<double>(moved.x) * 1e9 / dtNs),

@@ -132,7 +132,7 @@ TEST_F(AnimatorFixture, AnEventFiresOncePerLoopWithItsArgument) {
                                 "OnFrame 7 at 1.750000"}));
   // A step over several loops (1 s of game time: the step is capped at 1/3 s, times 3) fires once
   // per loop passed.
-  world.Core().SetStepNs(1'000'000'000);
+  world.Core().Clock().SetStepNs(1'000'000'000);
   Time::SetTimeScale(3.0f);
   world.Step();
   EXPECT_EQ(TakeCalls().size(), 2u);

@@ -191,11 +191,11 @@ TEST(Hierarchy, VersionMovesWithEveryStructuralChange) {
   };
   for (auto& s : steps) {
     SCOPED_TRACE(s.what);
-    uint64_t before = core.hierarchyVersion;
+    uint64_t before = core.HierarchyVersion();
     s.change();
-    EXPECT_GT(core.hierarchyVersion, before);
+    EXPECT_GT(core.HierarchyVersion(), before);
   }
-  uint64_t still = core.hierarchyVersion;
+  uint64_t still = core.HierarchyVersion();
   a->transform()->SetLocalPosition({5, 5, 0});  // a move is not a structural change
-  EXPECT_EQ(core.hierarchyVersion, still);
+  EXPECT_EQ(core.HierarchyVersion(), still);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Preferences.h"
+#include "engine/testing/EngineCoreTestAccess.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace engine;
@@ -115,6 +116,29 @@ TEST(Scenes, HeldAsyncLoadDoesNotBlockASynchronousOne) {
   world.Step();
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "C");
   EXPECT_FALSE(held->isDone());
+}
+
+TEST(Scenes, TestsCanLengthenLoadsAndStallAnActivationThatHoldsLaterLoads) {
+  TestWorld world;
+  world.SetBuildList({{"A", [] {}}, {"B", [] {}}, {"C", [] {}}});
+  world.LoadFirstScene();
+  world.Step();
+  EngineCoreTestAccess::SetLoadingFrames(world.Core(), 3);
+  EngineCoreTestAccess::SetActivationStalled(world.Core(), "B", true);
+  auto stalled = SceneManager::LoadSceneAsync("B", LoadSceneMode::Additive);
+  auto behind = SceneManager::LoadSceneAsync("C", LoadSceneMode::Additive);
+  const float expected[] = {0.3f, 0.6f, 0.9f, 0.9f};
+  for (float progress : expected) {
+    world.Step();
+    EXPECT_FLOAT_EQ(stalled->progress(), progress);
+  }
+  EXPECT_FALSE(stalled->isDone());
+  EXPECT_FALSE(behind->isDone());
+  EngineCoreTestAccess::SetActivationStalled(world.Core(), "B", false);
+  world.Step();
+  EXPECT_TRUE(stalled->isDone());
+  EXPECT_TRUE(behind->isDone());
+  EXPECT_EQ(SceneManager::sceneCount(), 3);
 }
 
 TEST(Preferences, ValuesSurviveARestartOfTheWorld) {

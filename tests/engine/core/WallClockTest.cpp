@@ -12,7 +12,7 @@ using engine::WallClock;
 TEST(WallClockTest, MovesWithRealTimeAndJumps) {
   engine::TestWorld world;
   ASSERT_TRUE(WallClock::SetStart({2024, 2, 28, 23, 59, 30}));
-  world.Core().AdvanceRealTime(45LL * 1'000'000'000);  // also while paused: real time, not game time
+  world.Core().Clock().AdvanceRealTime(45LL * 1'000'000'000);  // also while paused: real time, not game time
   EXPECT_EQ(WallClock::Now(), (LocalDateTime{2024, 2, 29, 0, 0, 15}));
   WallClock::JumpDays(-1);
   EXPECT_EQ(WallClock::Now(), (LocalDateTime{2024, 2, 28, 0, 0, 15}));

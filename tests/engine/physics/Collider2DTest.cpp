@@ -79,7 +79,7 @@ TEST_F(TriggerFixture, MovingInAndOutGivesOneEnterThenStaysThenOneExit) {
 }
 
 TEST_F(TriggerFixture, FramesWithoutAFixedStepCallNothing) {
-  world.Core().SetStepNs(kStep / 4);
+  world.Core().Clock().SetStepNs(kStep / 4);
   MoveItem(500, 500);
   world.Step(3);
   EXPECT_EQ(Take(), Calls{});
@@ -95,9 +95,9 @@ TEST_F(TriggerFixture, EndingAColliderEndsItsPairsAtTheNextStep) {
   };
   auto destroyAndSweep = [this](GameObject* g) {
     Destroy(g);
-    world.Core().SetStepNs(1);  // a frame without a fixed step: its destruction step removes the object
+    world.Core().Clock().SetStepNs(1);  // a frame without a fixed step: its destruction step removes the object
     world.Step();
-    world.Core().SetStepNs(kStep);
+    world.Core().Clock().SetStepNs(kStep);
   };
   const Case cases[] = {
       {"collider disabled",

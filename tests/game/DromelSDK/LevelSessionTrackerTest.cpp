@@ -27,7 +27,7 @@ class LevelSessionTrackerTest : public ::testing::Test {
   // Moves the real-time clock to an absolute second, without a frame.
   void At(double seconds) {
     auto& core = world.Core();
-    core.AdvanceRealTime(static_cast<int64_t>(std::llround(seconds * 1e9)) - core.realNs);
+    core.Clock().AdvanceRealTime(static_cast<int64_t>(std::llround(seconds * 1e9)) - core.Clock().RealNs());
   }
   static void ExpectAds(const LevelSessionTracker::LevelSessionResult& r,
                         std::vector<std::pair<int, double>> expected) {
@@ -48,7 +48,7 @@ class LevelSessionTrackerTest : public ::testing::Test {
 
 TEST_F(LevelSessionTrackerTest, MadeOnceAsAPersistentObject) {
   EXPECT_EQ(tracker->gameObject()->name, "[LevelSessionTracker]");
-  EXPECT_EQ(engine::EngineCore::Get().SceneOf(tracker->gameObject()), engine::EngineCore::Get().persistentScene.get());
+  EXPECT_EQ(engine::EngineCore::Get().SceneOf(tracker->gameObject()), engine::EngineCore::Get().Scenes().Persistent());
   EXPECT_EQ(LevelSessionTracker::Instance(), tracker);
   // A second tracker placed by hand removes itself.
   auto* extra = engine::GameObject::Create("Extra")->AddComponent<LevelSessionTracker>();

@@ -31,7 +31,7 @@ class PingService : public SDKSingleton<PingService> {
 void PongService::Awake() { seen = PingService::Instance(); }
 
 bool InPersistentScene(const engine::GameObject* go) {
-  return engine::EngineCore::Get().SceneOf(go) == engine::EngineCore::Get().persistentScene.get();
+  return engine::EngineCore::Get().SceneOf(go) == engine::EngineCore::Get().Scenes().Persistent();
 }
 
 int CountObjectsNamed(const std::string& name) {

@@ -52,7 +52,7 @@ TEST_F(SceneManagerInterceptorTest, InstalledBeforeTheFirstSceneWhichItDoesNotSe
   auto* watchdog = SceneLoadWatchdog::InstanceIfAlive();
   ASSERT_NE(watchdog, nullptr);
   EXPECT_EQ(watchdog->gameObject()->name, "[SceneLoadWatchdog]");
-  EXPECT_EQ(engine::EngineCore::Get().SceneOf(watchdog->gameObject()), engine::EngineCore::Get().persistentScene.get());
+  EXPECT_EQ(engine::EngineCore::Get().SceneOf(watchdog->gameObject()), engine::EngineCore::Get().Scenes().Persistent());
   EXPECT_NE(std::dynamic_pointer_cast<SceneManagerInterceptor>(engine::SceneManager::LoadEntryPoint()), nullptr);
   EXPECT_EQ(SceneLoadEvents(), 0);
 }
@@ -164,7 +164,7 @@ TEST_F(SceneManagerInterceptorTest, AGoneWatchdogIsMadeAgainByTheNextLoad) {
 
 TEST_F(SceneManagerInterceptorTest, LongLoadsCarryHoursMinutesAndSeconds) {
   auto op = engine::SceneManager::LoadSceneAsync(2);
-  world.Core().AdvanceRealTime(5405LL * 1'000'000'000);
+  world.Core().Clock().AdvanceRealTime(5405LL * 1'000'000'000);
   ASSERT_TRUE(world.StepUntil([&] { return op->isDone(); }, 20));
   world.Step();
   EXPECT_EQ(SentLinesContaining("load_seconds=01:30:05", "scene_load"), 1) << SentDump();

@@ -18,7 +18,7 @@ using AdType = AdUnitConfig::AdType;
 
 std::vector<std::string> PersistentRoots() {
   std::vector<std::string> names;
-  for (auto* g : engine::EngineCore::Get().persistentScene->roots) names.push_back(g->name);
+  for (auto* g : engine::EngineCore::Get().Scenes().Persistent()->roots) names.push_back(g->name);
   return names;
 }
 
@@ -126,7 +126,7 @@ TEST_F(ServicesTest, LevelResultsBecomeLevelEndedEvents) {
   auto* tracker = LevelSessionTracker::Instance();
   tracker->LoadLevel("#2");
   tracker->StartLevel();
-  world.Core().AdvanceRealTime(65LL * 1'000'000'000);
+  world.Core().Clock().AdvanceRealTime(65LL * 1'000'000'000);
   tracker->EndLevel();
   EXPECT_TRUE(world.Logs().Contains("Level ended: 0, Result: 65"));
   world.Step();  // the analytics start-up check answers
