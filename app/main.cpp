@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -75,18 +76,26 @@ bool PumpWindowEvents() {
   return true;
 }
 
-std::string DefaultDataDir() {
-  const char* home = std::getenv("HOME");
-  return home ? std::string(home) + "/.local/share/makeover-salon" : "makeover-salon-data";
+// The game's own language codes (its file suffixes), which the command line takes beside the ISO
+// codes the engine reads: "jp" for "ja", "ch" for "zh", "du" for "nl", "po" for "pt".
+std::string IsoLanguage(std::string code) {
+  static const std::pair<const char*, const char*> kAliases[] = {
+      {"jp", "ja"}, {"ch", "zh"}, {"du", "nl"}, {"po", "pt"}};
+  const auto cut = code.find_first_of("-_");
+  std::string base = code.substr(0, cut);
+  for (auto& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const auto& [alias, iso] : kAliases)
+    if (base == alias) return iso + (cut == std::string::npos ? std::string() : code.substr(cut));
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Makeover Salon"};
+  engine::AppInfo app = GameBuild::AppFacts();
+  CLI::App cli{app.productName};
   bool headless = false;
   int64_t frames = 0;
-  std::string dataDir = DefaultDataDir();
   std::string language;
   int seed = engine::Random::DefaultSeed;
   std::string screen = "1080x1920";
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
   std::string device;
   cli.add_flag("--headless", headless, "No window: render into memory");
   cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)");
-  cli.add_option("--data-dir", dataDir, "Writable data folder (preferences, analytics, gallery)");
+  cli.add_option("--data-dir", app.dataFolder, "Writable data folder (preferences, analytics, gallery)");
   cli.add_option("--language", language, "System language code the game sees (en, fr, he, ...)");
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--screen", screen, "Screen size WxH in pixels");
@@ -128,12 +137,11 @@ int main(int argc, char** argv) {
     }
     engine::Screen::SetSafeArea(r);
   }
-  if (!language.empty()) engine::Application::SetSystemLanguage(language);
+  if (!language.empty()) engine::Application::SetSystemLanguage(IsoLanguage(language));
   if (!device.empty()) platform::DeviceProfile::Load(device);
   std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  engine::Application::SetPersistentDataPath(dataDir);
-  engine::Preferences::Open(dataDir + "/prefs.json");
+  std::filesystem::create_directories(app.dataFolder, ec);
+  engine::Preferences::Open(app.dataFolder + "/prefs.json");
   engine::Random::InitState(seed);
 
   if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -151,8 +159,9 @@ int main(int argc, char** argv) {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
       });
     }
-    engine::InstallEngineModules(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
-    platform::InstallStandIns(core, headless ? engine::EngineMode::Headless : engine::EngineMode::Window);
+    const engine::EngineMode mode = headless ? engine::EngineMode::Headless : engine::EngineMode::Window;
+    engine::InstallEngineModules(core, mode, app);
+    platform::InstallStandIns(core, mode);
     core.Loading().SetBuildList(GameBuild::BuildList());
     GameBuild::RegisterStartupHooks();
 

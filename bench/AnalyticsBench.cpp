@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "platform/StandIns.h"
 #include "platform/firebase/AnalyticsScript.h"
 #include "platform/firebase/FirebaseAnalytics.h"
 
@@ -19,7 +19,7 @@ void LogEvent(benchmark::State& state, bool toFile) {
   engine::Statics::ResetAll();
   auto dir = std::filesystem::temp_directory_path() / "salon-analytics-bench";
   std::filesystem::remove_all(dir);
-  if (toFile) platform::StandIns::SetDataFolder(dir.string());
+  if (toFile) engine::Application::SetAppInfo(engine::AppInfo{.dataFolder = dir.string()});
   int n = 0;
   for (auto _ : state) {
     FirebaseAnalytics::LogEvent("level_ended", {{"ad_total_count", "2"},

@@ -8,12 +8,15 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/UI.h"
 #include "engine/FrameSource.h"
 
 namespace engine {
 
-void InstallEngineModules(EngineCore& core, EngineMode mode) {
+void InstallEngineModules(EngineCore& core, EngineMode mode, const AppInfo& app) {
+  Application::SetAppInfo(app);
+  Resources::SetRoots(app.resourceRoots);
   // Preferences are saved when the app goes to the background.
   Application::applicationStateChanged.Add([](bool paused) {
     if (paused) Preferences::SaveIfDirty();
@@ -23,7 +26,7 @@ void InstallEngineModules(EngineCore& core, EngineMode mode) {
   ParticleSystem::Install(core);
   AudioSystem::Install(core, mode == EngineMode::Window ? AudioOutput::Device : AudioOutput::None);
   Physics2D::Install(core);
-  ui::InstallUi(core, mode);
+  ui::InstallUi(core, mode, app.windowTitle);
   LastFrameSource() = [] { return ui::LastFramePixels(); };
 }
 

@@ -9,7 +9,6 @@
 #include "platform/DeviceNetwork.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ScriptClock.h"
-#include "platform/StandIns.h"
 #include "platform/ads/AppStateEventNotifier.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/android/NativeAdPlugin.h"
@@ -37,7 +36,6 @@ bool OpensOnDevice(const std::string& url) {
 }
 
 void InstallStandIns(engine::EngineCore& core, engine::EngineMode mode) {
-  StandIns::SetDataFolder(engine::Application::persistentDataPath());
   NativeAdPlugin::SetMessageSink([](const std::string& objectName, const std::string& method, const std::string& arg) {
     engine::SendMessageTo(objectName, method, engine::Value(arg));
   });

@@ -1,10 +1,24 @@
 #include "GameBuild.h"
 
+#include <cstdlib>
+
 #include "DromelSDK/SceneManagerInterceptor.h"
 #include "Prefabs/ManagerTemplates.h"
 #include "Scenes/Screens.h"
 
 namespace GameBuild {
+
+engine::AppInfo AppFacts() {
+  const char* home = std::getenv("HOME");
+  return engine::AppInfo{
+      .productName = "Makeover Salon",
+      .identifier = "com.dromel.makeoversalon",
+      .version = "1.0.0",
+      .windowTitle = "Makeover Salon",
+      .resourceRoots = {SALON_RESOURCES_DIR, SALON_GENERATED_DIR},
+      .dataFolder = home ? std::string(home) + "/.local/share/makeover-salon" : "makeover-salon-data",
+  };
+}
 
 std::vector<engine::SceneBuildEntry> BuildList() {
   return {

@@ -1,11 +1,16 @@
 #pragma once
-// What the executable and the game's tests need to start the game: the build list and the
-// start-up hooks that run before the first scene load.
+// What the executable and the game's tests need to start the game: the game's facts for the
+// engine, the build list and the start-up hooks that run before the first scene load.
 #include <vector>
 
+#include "engine/core/AppInfo.h"
 #include "engine/core/SceneManager.h"
 
 namespace GameBuild {
+
+// The game's name, ids, window title, resource folders (Assets/Resources, then the generated art)
+// and default data folder (~/.local/share/makeover-salon), handed to the engine at install.
+engine::AppInfo AppFacts();
 
 std::vector<engine::SceneBuildEntry> BuildList();
 // Registers the hooks that must run before the first scene is loaded.

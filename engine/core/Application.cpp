@@ -22,7 +22,7 @@ struct AppState {
   bool quitRequested = false;
   int targetFrameRate = -1;
   bool multiTouch = true;
-  std::string dataPath = "/tmp/salon-data";
+  AppInfo app;
   bool pausedRequest = false;
 };
 AppState& S() {
@@ -32,24 +32,13 @@ AppState& S() {
 StaticReset resetApp{[] { Application::Reset(); }};
 
 const std::pair<const char*, SystemLanguage> kCodes[] = {
-    {"en", SystemLanguage::English},
-    {"zh", SystemLanguage::ChineseSimplified},
-    {"ch", SystemLanguage::ChineseSimplified},
-    {"nl", SystemLanguage::Dutch},
-    {"du", SystemLanguage::Dutch},
-    {"fr", SystemLanguage::French},
-    {"de", SystemLanguage::German},
-    {"he", SystemLanguage::Hebrew},
-    {"iw", SystemLanguage::Hebrew},
-    {"it", SystemLanguage::Italian},
-    {"ja", SystemLanguage::Japanese},
-    {"jp", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},
-    {"pt", SystemLanguage::Portuguese},
-    {"po", SystemLanguage::Portuguese},
-    {"es", SystemLanguage::Spanish},
-    {"sv", SystemLanguage::Swedish},
-    {"ru", SystemLanguage::Russian},
+    {"en", SystemLanguage::English},    {"zh", SystemLanguage::ChineseSimplified},
+    {"nl", SystemLanguage::Dutch},      {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},     {"he", SystemLanguage::Hebrew},
+    {"iw", SystemLanguage::Hebrew},     {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+    {"pt", SystemLanguage::Portuguese}, {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},    {"ru", SystemLanguage::Russian},
     {"ar", SystemLanguage::Arabic},
 };
 const std::pair<const char*, SystemLanguage> kNames[] = {
@@ -120,9 +109,10 @@ std::string Application::LanguageCode(SystemLanguage language) {
   return "";
 }
 
-std::string Application::productName() { return "Makeover Salon"; }
-std::string Application::identifier() { return "com.dromel.makeoversalon"; }
-std::string Application::version() { return "1.0.0"; }
+void Application::SetAppInfo(const AppInfo& app) { S().app = app; }
+std::string Application::productName() { return S().app.productName; }
+std::string Application::identifier() { return S().app.identifier; }
+std::string Application::version() { return S().app.version; }
 
 NetworkReachability Application::internetReachability() { return S().reachability; }
 void Application::SetInternetReachability(NetworkReachability r) { S().reachability = r; }
@@ -158,8 +148,7 @@ void Application::SetTargetFrameRate(int fps) {
 bool Application::multiTouchEnabled() { return S().multiTouch; }
 void Application::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 
-std::string Application::persistentDataPath() { return S().dataPath; }
-void Application::SetPersistentDataPath(const std::string& path) { S().dataPath = path; }
+std::string Application::persistentDataPath() { return S().app.dataFolder; }
 
 void Application::Reset() {
   S() = AppState{};

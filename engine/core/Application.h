@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppInfo.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -41,10 +42,14 @@ class Application {
   static bool isMobilePlatform();
 
   static SystemLanguage systemLanguage();
-  // Accepts a code ("en", "fr", "zh", "he", ...) or a name ("French").
+  // Accepts an ISO 639 code ("en", "fr", "zh", "he", ...), with a region or not ("pt-BR"), or a
+  // name ("French").
   static bool SetSystemLanguage(const std::string& codeOrName);
   static std::string LanguageCode(SystemLanguage language);
 
+  // The app's facts (InstallEngineModules sets them from what the app hands down); the statics
+  // reset empties them.
+  static void SetAppInfo(const AppInfo& app);
   static std::string productName();
   static std::string identifier();
   static std::string version();
@@ -70,8 +75,8 @@ class Application {
   static bool multiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
 
+  // The app's data folder; empty when none was given.
   static std::string persistentDataPath();
-  static void SetPersistentDataPath(const std::string& path);
 
   // Raised with the paused flag after the behaviours' pause hooks ran.
   static Event<bool> applicationStateChanged;

@@ -79,7 +79,7 @@ std::string NormalizeKey(const std::string& path) {
 }
 
 struct State {
-  std::vector<std::string> roots{SALON_RESOURCES_DIR, SALON_GENERATED_DIR};
+  std::vector<std::string> roots;
   bool indexed = false;
   std::map<std::string, std::vector<FileEntry>> index;  // key: lowercase path without extension
   std::unordered_map<std::string, std::shared_ptr<TextAsset>> texts;

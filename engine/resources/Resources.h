@@ -1,8 +1,8 @@
 #pragma once
 // Assets by path without extension, matched without regard to case ("GamePlay/x" and
-// "Gameplay/x" are the same), from two roots: Assets/Resources in the source tree and the folder
-// of generated art. A missing or unreadable resource is null and a warning. Every request is
-// recorded, so a test can fail on a path that neither root provides.
+// "Gameplay/x" are the same), from the folders the app names at install (AppInfo::resourceRoots),
+// searched in order. A missing or unreadable resource is null and a warning. Every request is
+// recorded, so a test can fail on a path that no root provides.
 //
 // Load<T>: TextAsset (.json, .txt, ...), Texture and Sprite (.png, with "name.sprite.json"
 // {"pivot":[x,y],"border":[l,b,r,t]}), SpriteAtlas ("name.png" + "name.atlas.json"), AudioClip
@@ -96,15 +96,15 @@ class Resources {
   static std::vector<std::shared_ptr<AudioClip>> LoadAllAudio(const std::string& folder);
   static std::vector<std::shared_ptr<SpriteAtlas>> LoadAllAtlases(const std::string& folder);
 
-  // Whether some file of either root answers the path (any type).
+  // Whether some file of a root answers the path (any type).
   static bool Exists(const std::string& path);
 
   // Every request made since the start (or the last reset), in order, once per type and path.
   static std::vector<ResourceRequest> Requests();
   static std::vector<ResourceRequest> MissingRequests();
 
-  // The roots searched, in order (the source tree's, then the generated art). Tests may replace
-  // them; the statics reset restores the defaults.
+  // The roots searched, in order (the app's, from install). Tests may replace them; the statics
+  // reset empties them until the next install.
   static std::vector<std::string> Roots();
   static void SetRoots(std::vector<std::string> roots);
   // Forgets the loaded assets and the file index (files added since are then found).

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Screen.h"
@@ -19,7 +18,7 @@ namespace engine {
 namespace {
 std::string MakeTempDir() {
   const char* base = std::getenv("SALON_TEST_TMP");
-  std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path() / "salon-tests";
+  std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path() / "engine-tests";
   std::filesystem::create_directories(root);
   std::string templ = (root / "world-XXXXXX").string();
   std::vector<char> buf(templ.begin(), templ.end());
@@ -43,12 +42,13 @@ void TestWorld::Boot() {
   logs = std::make_unique<LogCapture>();
   Screen::SetSize(options.width, options.height);
   Random::InitState(options.seed);
-  Application::SetPersistentDataPath(dataDir);
   Preferences::Open(dataDir + "/prefs.json");
   core = std::make_unique<EngineCore>();
   core->Clock().SetManualClock(true);
   core->Clock().SetStepNs(options.stepNs);
-  InstallEngineModules(*core, EngineMode::Headless);
+  AppInfo app = options.app;
+  app.dataFolder = dataDir;
+  InstallEngineModules(*core, EngineMode::Headless, app);
   if (!buildList.empty()) core->Loading().SetBuildList(buildList);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppInfo.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -21,6 +22,9 @@ class TestWorld {
     int64_t stepNs = 16'666'667;
     int seed = 42;
     bool terminalLog = false;
+    // The app's facts as its executable hands them to the engine (neutral by default); the
+    // world's fresh data folder takes the place of dataFolder.
+    AppInfo app;
   };
 
   TestWorld();

@@ -7,9 +7,10 @@
 
 namespace engine::ui {
 
-void InstallUi(EngineCore& core, EngineMode mode, std::unique_ptr<RenderDevice> device) {
+void InstallUi(EngineCore& core, EngineMode mode, const std::string& windowTitle,
+               std::unique_ptr<RenderDevice> device) {
   EventSystem::Install(core);
-  UiRenderer::Install(core, mode, std::move(device));
+  UiRenderer::Install(core, mode, windowTitle, std::move(device));
 }
 
 GameObject* CreateUIObject(const std::string& name, Transform* parent) {

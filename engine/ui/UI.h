@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineSetup.h"
+#include "engine/core/EngineMode.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -16,7 +16,8 @@ namespace engine::ui {
 
 // The render step (UI drawing into the device), the end-of-frame capture and the input step
 // (pointer events to the UI). device null: see UiRenderer::Install.
-void InstallUi(EngineCore& core, EngineMode mode, std::unique_ptr<RenderDevice> device = nullptr);
+void InstallUi(EngineCore& core, EngineMode mode, const std::string& windowTitle,
+               std::unique_ptr<RenderDevice> device = nullptr);
 
 // A new object with a RectTransform (under parent, if given).
 GameObject* CreateUIObject(const std::string& name, Transform* parent = nullptr);

@@ -21,6 +21,7 @@ namespace {
 struct RendererState {
   bool installed = false;
   EngineMode mode = EngineMode::Headless;
+  std::string windowTitle;
   std::unique_ptr<RenderDevice> device;
   bool every = false;
   Color clear = Color::Black();
@@ -126,10 +127,12 @@ class DrawWalk {
 
 }  // namespace
 
-void UiRenderer::Install(EngineCore& core, EngineMode mode, std::unique_ptr<RenderDevice> device) {
+void UiRenderer::Install(EngineCore& core, EngineMode mode, const std::string& windowTitle,
+                         std::unique_ptr<RenderDevice> device) {
   RendererState& s = R();
   s.installed = true;
   s.mode = mode;
+  s.windowTitle = windowTitle;
   if (device)
     s.device = std::move(device);
   else if (mode == EngineMode::Window)
@@ -148,7 +151,7 @@ RenderDevice* UiRenderer::Device() {
   if (s.device && s.device->headless() && (s.device->width() != w || s.device->height() != h)) s.device.reset();
   if (!s.device) {
     if (s.mode == EngineMode::Window) {
-      s.device = RenderDevice::CreateWindow(w, h, "Makeover Salon");
+      s.device = RenderDevice::CreateWindow(w, h, s.windowTitle);
       if (!s.device) Log::Warning("No window could be opened; drawing headless");
     }
     if (!s.device) s.device = RenderDevice::CreateHeadless(w, h);

@@ -5,8 +5,9 @@
 // nobody sees it otherwise; a capture of a frame not yet drawn draws it first.
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "engine/EngineSetup.h"
+#include "engine/core/EngineMode.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Types.h"
 
@@ -16,9 +17,10 @@ class EngineCore;
 
 class UiRenderer {
  public:
-  // Hooks the render step. device null: a window (Window mode, headless when no display) or a
-  // headless surface of the screen's size made on first use.
-  static void Install(EngineCore& core, EngineMode mode, std::unique_ptr<RenderDevice> device = nullptr);
+  // Hooks the render step. device null: a window with the title (Window mode, headless when no
+  // display) or a headless surface of the screen's size made on first use.
+  static void Install(EngineCore& core, EngineMode mode, const std::string& windowTitle,
+                      std::unique_ptr<RenderDevice> device = nullptr);
   // The device the UI draws with (made now if needed); null only when none can be made.
   static RenderDevice* Device();
   static bool Installed();

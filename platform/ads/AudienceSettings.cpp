@@ -1,11 +1,10 @@
 #include "platform/ads/AudienceSettings.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/resources/Resources.h"
 #include "platform/DeviceProfile.h"
 
 namespace platform::ads {
@@ -18,19 +17,17 @@ engine::StaticReset resetAudience{[] { Cached().reset(); }};
 
 AudienceSettings ReadAll() {
   AudienceSettings settings;
-  std::ifstream in(AudienceSettings::AssetPath());
-  if (!in) {
-    engine::Log::Warningf("Ads audience settings {} could not be opened; using the defaults",
-                          AudienceSettings::AssetPath());
+  auto asset = engine::Resources::LoadTextAsset(AudienceSettings::AssetName);
+  if (!asset) {
+    engine::Log::Warningf("Ads audience settings {} could not be read; using the defaults",
+                          AudienceSettings::AssetName);
   } else {
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto json = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto json = nlohmann::json::parse(asset->text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
       engine::Log::Warningf("Ads audience settings {} is not a JSON object; using the defaults",
-                            AudienceSettings::AssetPath());
+                            AudienceSettings::AssetName);
     else
-      settings = AudienceSettings::Apply(json, settings, "AdsAudienceSettings.json");
+      settings = AudienceSettings::Apply(json, settings, AudienceSettings::AssetName);
   }
   const auto& ads = DeviceProfile::Section("ads");
   if (auto it = ads.find("audience"); it != ads.end()) {
@@ -42,8 +39,6 @@ AudienceSettings ReadAll() {
   return settings;
 }
 }  // namespace
-
-std::string AudienceSettings::AssetPath() { return std::string(SALON_RESOURCES_DIR) + "/AdsAudienceSettings.json"; }
 
 AudienceSettings AudienceSettings::Apply(const nlohmann::json& json, AudienceSettings base, const std::string& origin) {
   if (auto it = json.find("tagForUnderAgeOfConsent"); it != json.end()) {

@@ -1,8 +1,7 @@
 #pragma once
-// The child-audience settings of the game: read from the settings asset
-// Assets/Resources/AdsAudienceSettings.json, then overridden by the device profile's
-// "ads.audience" object. The consent request carries the under-age tag, the ads requests the
-// child-directed treatment.
+// The child-audience settings of the game: read from the app's resource "AdsAudienceSettings"
+// (a JSON object), then overridden by the device profile's "ads.audience" object. The consent request carries the
+// under-age tag, the ads requests the child-directed treatment.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -20,7 +19,7 @@ struct AudienceSettings {
   static void Reload();
   // Applies the keys present in `json` on top of `base`; bad values are logged and skipped.
   static AudienceSettings Apply(const nlohmann::json& json, AudienceSettings base, const std::string& origin);
-  static std::string AssetPath();
+  static constexpr const char* AssetName = "AdsAudienceSettings";
 };
 
 }  // namespace platform::ads

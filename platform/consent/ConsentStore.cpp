@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "platform/StandIns.h"
+#include "engine/core/Application.h"
 
 namespace platform::consent {
 namespace {
@@ -62,7 +62,7 @@ ConsentState Read(const std::string& path) {
 }  // namespace
 
 std::string ConsentStore::Path() {
-  const auto& folder = StandIns::DataFolder();
+  const std::string folder = engine::Application::persistentDataPath();
   return folder.empty() ? std::string() : (std::filesystem::path(folder) / "consent.json").string();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "platform/ScriptClock.h"
-#include "platform/StandIns.h"
+#include "engine/core/Application.h"
 #include "platform/firebase/FirebaseScript.h"
 
 namespace platform::firebase {
@@ -109,7 +109,7 @@ bool AnalyticsScript::CollectionEnabled() { return S().collection; }
 int AnalyticsScript::Dropped() { return S().dropped; }
 
 std::string AnalyticsScript::EventsFile() {
-  const std::string& folder = StandIns::DataFolder();
+  const std::string folder = engine::Application::persistentDataPath();
   if (folder.empty()) return {};
   return (std::filesystem::path(folder) / "analytics-events.jsonl").string();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The script face of the analytics client: every accepted event, kept in memory and written as one
-// JSON line {"time", "name", "params": [[name, value], ...]} to analytics-events.jsonl in the data
-// folder (platform::StandIns). While the device is offline (FirebaseScript::IsOnline) accepted
-// events are buffered and delivered in order once it is online again.
+// JSON line {"time", "name", "params": [[name, value], ...]} to analytics-events.jsonl in the
+// application's data folder. While the device is offline (FirebaseScript::IsOnline) accepted events
+// are buffered and delivered in order once it is online again.
 #include <optional>
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
-#include "platform/StandIns.h"
+#include "engine/core/Application.h"
 
 namespace platform::gallery {
 namespace {
@@ -57,7 +57,7 @@ int GalleryScript::RequestCalls() { return S().requests; }
 const std::vector<SaveRecord>& GalleryScript::Saves() { return S().saves; }
 
 std::string GalleryScript::GalleryFolder() {
-  const std::string& folder = StandIns::DataFolder();
+  const std::string folder = engine::Application::persistentDataPath();
   if (folder.empty()) return {};
   return (std::filesystem::path(folder) / "gallery").string();
 }

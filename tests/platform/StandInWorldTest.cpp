@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
 #include "engine/core/Value.h"
 #include "platform/DeviceProfile.h"
 #include "platform/firebase/FirebaseAnalytics.h"
-#include "platform/StandIns.h"
+#include "platform/consent/ConsentStore.h"
+#include "platform/gallery/GalleryScript.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/AndroidSystem.h"
@@ -28,7 +31,11 @@ struct PlacementListener : engine::Behaviour {
 
 TEST(StandInWorld, StandInsUseTheWorldsDataFolder) {
   platform::StandInWorld world;
-  EXPECT_EQ(platform::StandIns::DataFolder(), world.DataDir());
+  EXPECT_EQ(engine::Application::persistentDataPath(), world.DataDir());
+  for (const std::string& path :
+       {platform::firebase::AnalyticsScript::EventsFile(), platform::consent::ConsentStore::Path(),
+        platform::gallery::GalleryScript::GalleryFolder()})
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), world.DataDir()) << path;
 }
 
 TEST(StandInWorld, PluginAnswersReachTheSceneObjectNamedAfterThePlacement) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/device/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 
 namespace engine {
@@ -131,12 +132,20 @@ TEST_F(ResourcesTest, FilesAddedAfterTheFirstLookUpAreFound) {
   EXPECT_EQ(it->text, "ciao");
 }
 
-TEST(ResourcesRootsTest, DefaultRootsServeTheGeneratedArt) {
-  TestWorld world;
-  auto panel = Resources::Load<Sprite>("ui/windows/PANEL");
-  ASSERT_TRUE(panel) << "generated art is built with the tests";
-  EXPECT_GT(panel->border().x, 0);
-  EXPECT_GT(Resources::LoadAll<AudioClip>("music").size(), 0u);
+TEST(ResourcesRootsTest, TheAppsRootsAreSearchedFromInstallAndAgainAfterARestart) {
+  enginetest::TempFolder dir;
+  enginetest::TempFolder::Write(dir.File("hello.txt"), "hi");
+  TestWorld::Options options;
+  options.app.resourceRoots = {dir.path.string()};
+  TestWorld world(options);
+  EXPECT_EQ(Resources::Roots(), options.app.resourceRoots);
+  auto hello = Resources::Load<TextAsset>("hello");
+  ASSERT_TRUE(hello);
+  EXPECT_EQ(hello->text, "hi");
+  Resources::SetRoots({});
+  world.Restart();
+  EXPECT_EQ(Resources::Roots(), options.app.resourceRoots) << "the install hands them over again";
+  EXPECT_TRUE(Resources::Exists("hello"));
 }
 
 }  // namespace

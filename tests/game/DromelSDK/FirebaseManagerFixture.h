@@ -13,6 +13,7 @@
 #include "engine/core/WallClock.h"
 #include "platform/firebase/FirebaseScript.h"
 #include "platform/testing/StandInWorld.h"
+#include "game/GameWorld.h"
 
 class FirebaseManagerFixture : public ::testing::Test {
  protected:
@@ -42,5 +43,5 @@ class FirebaseManagerFixture : public ::testing::Test {
     return out;
   }
 
-  platform::StandInWorld world{platform::StandInWorld::Options{.stepNs = kStepNs}};
+  platform::StandInWorld world{GameWorldOptions({.stepNs = kStepNs})};
 };

@@ -8,6 +8,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/testing/TestWorld.h"
 #include "platform/ads/AdsScript.h"
+#include "game/GameWorld.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class LevelSessionTrackerTest : public ::testing::Test {
   }
   int raised = 0;
   LevelSessionTracker::LevelSessionResult last;
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   LevelSessionTracker* tracker = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/core/Objects.h"
 #include "engine/testing/TestWorld.h"
+#include "game/GameWorld.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class SDKSingletonTest : public ::testing::Test {
     engine::SceneManager::LoadScene(1);
     world.Step();
   }
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
 };
 
 TEST_F(SDKSingletonTest, MadeOnceOnDemandNamedAfterItsTypeAndKeptAcrossLoads) {
@@ -170,12 +171,12 @@ TEST_F(SDKSingletonTest, ServicesThatAskForEachOtherWhileBeingMadeAreMadeOnceEac
 
 TEST(GameConfigTest, EveryProcessStartsFromTheDefaults) {
   {
-    engine::TestWorld world;
+    engine::TestWorld world{GameWorldOptions()};
     GameConfig::InReview = true;
     GameConfig::BannerRefreshTime = 99;
     GameConfig::IsRequireInternet = false;
   }
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   EXPECT_EQ(GameConfig::GameTrialTime, 180);
   EXPECT_FALSE(GameConfig::InReview);
   EXPECT_EQ(GameConfig::AdDuration, 30);

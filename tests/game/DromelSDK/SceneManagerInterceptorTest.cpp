@@ -10,6 +10,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
+#include "game/GameWorld.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class SceneManagerInterceptorTest : public ::testing::Test {
     return -1;
   }
   std::vector<std::string> built;
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
 };
 
 TEST_F(SceneManagerInterceptorTest, InstalledBeforeTheFirstSceneWhichItDoesNotSee) {
@@ -171,7 +172,7 @@ TEST_F(SceneManagerInterceptorTest, LongLoadsCarryHoursMinutesAndSeconds) {
 }
 
 TEST(GameStartupTest, TheGamesStartupHooksInstallTheInterception) {
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   world.SetBuildList(GameBuild::BuildList());
   GameBuild::RegisterStartupHooks();
   world.LoadFirstScene();

@@ -11,6 +11,7 @@
 #include "SentEvents.h"
 #include "engine/core/EngineCore.h"
 #include "engine/testing/TestWorld.h"
+#include "game/GameWorld.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class ServicesTest : public ::testing::Test {
     world.LoadFirstScene();
     world.Step();
   }
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
 };
 
 TEST_F(ServicesTest, BootstrapMakesAnalyticsThenAdsAsPersistentServices) {
@@ -139,7 +140,7 @@ TEST_F(ServicesTest, LevelResultsBecomeLevelEndedEvents) {
 // Teardown destroys the tracker before the analytics facade here (it was made first, by a scene
 // load); the facade must not make a new one while it lets go of it.
 TEST(ServicesQuitTest, QuittingWithEveryServiceAliveMakesNothing) {
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   world.SetBuildList({{"Loading", [] { PlaceAdSceneObjects(); }}, {"Home", [] {}}});
   InstallSceneLoadInterception();
   world.LoadFirstScene();

@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/testing/StandInWorld.h"
+#include "game/GameWorld.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ struct Game {
         },
         600);
   }
-  platform::StandInWorld world;
+  platform::StandInWorld world{GameWorldOptions()};
 };
 }  // namespace
 

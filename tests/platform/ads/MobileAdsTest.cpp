@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/resources/Resources.h"
 #include "platform/ads/AppStateEventNotifier.h"
 #include "platform/ads/AudienceSettings.h"
 #include "platform/ads/InterstitialAd.h"
@@ -12,7 +15,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class MobileAdsTest : public StandInTest {};
+class MobileAdsTest : public StandInTest {
+ protected:
+  // The app's resources hold the audience settings asset with this text.
+  void UseAudienceAsset(const std::string& text) {
+    const std::string root = TempFolder();
+    std::ofstream(root + "/" + AudienceSettings::AssetName + ".json") << text;
+    engine::Resources::SetRoots({root});
+  }
+};
 
 TEST_F(MobileAdsTest, InitializeAnswersWithAdapterStatesFailureOrNothing) {
   struct Case {
@@ -59,7 +70,8 @@ TEST_F(MobileAdsTest, InitializeAnswersWithAdapterStatesFailureOrNothing) {
 }
 
 TEST_F(MobileAdsTest, RequestsCarryTheAudienceSettingsOfTheAssetOrTheProfile) {
-  // The game's asset leaves child-directed treatment unspecified.
+  // The asset leaves child-directed treatment unspecified, as the game's does.
+  UseAudienceAsset(R"({"tagForUnderAgeOfConsent": false, "tagForChildDirectedTreatment": "unspecified"})");
   EXPECT_FALSE(AudienceSettings::Current().tagForUnderAgeOfConsent);
   InterstitialAd::Load("a", {}, nullptr);
   platform::DeviceProfile::Set(nlohmann::json::parse(
@@ -80,6 +92,34 @@ TEST_F(MobileAdsTest, RequestsCarryTheAudienceSettingsOfTheAssetOrTheProfile) {
   EXPECT_EQ(AdsScript::Requests()[2].tagForChildDirectedTreatment, "unspecified");
   EXPECT_EQ(AdsScript::Requests()[0].format, "InterstitialAd");
   EXPECT_EQ(AdsScript::Requests()[0].unitId, "a");
+}
+
+TEST_F(MobileAdsTest, AudienceSettingsComeFromTheAppsAssetOrTheDefaultsWithAWarning) {
+  struct Case {
+    const char* name;
+    const char* asset;  // null: the resources hold none
+    bool underAge;
+    TagForChildDirectedTreatment childDirected;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"read", R"({"tagForUnderAgeOfConsent": true, "tagForChildDirectedTreatment": "false"})", true,
+       TagForChildDirectedTreatment::False, nullptr},
+      {"not an object", "[1, 2]", false, TagForChildDirectedTreatment::Unspecified, "is not a JSON object"},
+      {"missing", nullptr, false, TagForChildDirectedTreatment::Unspecified, "could not be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Statics::ResetAll();
+    if (c.asset) UseAudienceAsset(c.asset);
+    engine::LogCapture logs;
+    EXPECT_EQ(AudienceSettings::Current().tagForUnderAgeOfConsent, c.underAge);
+    EXPECT_EQ(AudienceSettings::Current().tagForChildDirectedTreatment, c.childDirected);
+    if (c.warning)
+      EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, c.warning));
+    else
+      EXPECT_FALSE(logs.Contains(engine::LogLevel::Warning, "Ads audience settings"));
+  }
 }
 
 TEST_F(MobileAdsTest, AppStateReachesHandlersOnTheMainThread) {

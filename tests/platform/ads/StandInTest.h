@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Statics.h"
@@ -33,6 +34,10 @@ class StandInTest : public ::testing::Test {
     Settle();
   }
   static platform::HeadlessPlayerFace& Face() { return platform::PlayerFace::Headless(); }
+  // The application's data folder, as an app hands it to the engine at install ("": none).
+  static void UseDataFolder(const std::string& folder) {
+    engine::Application::SetAppInfo(engine::AppInfo{.dataFolder = folder});
+  }
   // A fresh folder for this test under the build's test folder.
   static std::string TempFolder() {
     const char* base = std::getenv("SALON_TEST_TMP");

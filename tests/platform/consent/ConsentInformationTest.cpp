@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/StandIns.h"
 #include "platform/ads/StandInTest.h"
 #include "platform/consent/ConsentForm.h"
 #include "platform/consent/ConsentInformation.h"
@@ -18,13 +17,13 @@ class ConsentTest : public StandInTest {
   void SetUp() override {
     StandInTest::SetUp();
     folder = TempFolder();
-    platform::StandIns::SetDataFolder(folder);
+    UseDataFolder(folder);
   }
   // A new process on the same phone.
   void Restart() {
     engine::MainThread::Clear();
     engine::Statics::ResetAll();
-    platform::StandIns::SetDataFolder(folder);
+    UseDataFolder(folder);
   }
   void Profile(const char* consent) {
     platform::DeviceProfile::Set(nlohmann::json{{"consent", nlohmann::json::parse(consent)}});

@@ -11,6 +11,7 @@
 #include "engine/ui/UI.h"
 #include "platform/DeviceProfile.h"
 #include "platform/HeadlessPlayerFace.h"
+#include "platform/StandInArt.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
@@ -48,6 +49,7 @@ std::string TestDataFolder() {
 class WindowFaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    UseStandInArt(world);
     world.StartWithScene("Main", [] {});
     face = WindowPlayerFace::Install();
   }

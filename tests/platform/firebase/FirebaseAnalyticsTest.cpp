@@ -5,7 +5,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/StandIns.h"
 #include "platform/ads/StandInTest.h"
 #include "platform/firebase/AnalyticsScript.h"
 #include "platform/firebase/FirebaseApp.h"
@@ -24,7 +23,7 @@ class FirebaseAnalyticsTest : public StandInTest {
 };
 
 TEST_F(FirebaseAnalyticsTest, EventsAreWrittenAsJsonLinesKeepingParameterOrderAndCase) {
-  platform::StandIns::SetDataFolder(TempFolder());
+  UseDataFolder(TempFolder());
   FirebaseAnalytics::LogEvent("first_open_game");
   FirebaseAnalytics::LogEvent(
       "level_ended",
@@ -115,7 +114,7 @@ TEST_F(FirebaseAnalyticsTest, RefusedNamesAndDisabledCollectionDropEvents) {
 }
 
 TEST_F(FirebaseAnalyticsTest, WithoutADataFolderEventsStayInMemory) {
-  platform::StandIns::SetDataFolder("");
+  UseDataFolder("");
   FirebaseAnalytics::LogEvent("first_open_game");
   EXPECT_EQ(AnalyticsScript::EventsFile(), "");
   EXPECT_EQ(AnalyticsScript::Events().size(), 1u);

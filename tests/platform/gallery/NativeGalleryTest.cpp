@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/StandIns.h"
 #include "platform/ads/StandInTest.h"
 #include "platform/gallery/GalleryScript.h"
 
@@ -17,7 +16,7 @@ class NativeGalleryTest : public StandInTest {
   void SetUp() override {
     StandInTest::SetUp();
     folder = TempFolder();
-    platform::StandIns::SetDataFolder(folder);
+    UseDataFolder(folder);
   }
   struct Saved {
     bool answered = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
+#include "platform/StandInArt.h"
 #include "platform/ui/PagedSlider.h"
 
 using platform::PagedSlider;
@@ -13,6 +14,7 @@ namespace {
 
 class PagedSliderTest : public ::testing::Test {
  protected:
+  void SetUp() override { UseStandInArt(world); }
   // A full-screen slider (1080 units wide at scale 1) with `count` coloured pages.
   void Build(int count, bool startInactive = false) {
     world.StartWithScene("Main", [&] {

@@ -7,12 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/testing/TestWorld.h"
+#include "game/GameWorld.h"
 
 namespace {
 
 // The build's own tables and generated clips, as the managers' templates load them.
 TEST(BuildSounds, EveryClipTheGameNamesIsGeneratedAtItsLength) {
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   OneShotSound* sound = nullptr;
   BackgroundMusic* music = nullptr;
   world.StartWithScene("Home", [&] {

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestWorld.h"
+#include "game/GameWorld.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +51,7 @@ AudioStepConfigCollection Steps(std::vector<std::pair<std::string, float>> steps
 // after a music scene, and one studio clip.
 class SoundTest : public ::testing::Test {
  protected:
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   fs::path dir = fs::path(world.DataDir()) / "resources";
   OneShotSound* sound = nullptr;
   engine::AudioSource* effects = nullptr;
@@ -183,7 +184,7 @@ TEST_F(SoundTest, ALaterPlayerDestroysItselfAndBothSurviveTheSceneAsOne) {
 
 // Scene music: each scene's clip from the start; a scene naming the same clip, or none, lets it run.
 TEST(BackgroundMusicTest, MusicFollowsTheScenesAndDoesNotRestartForTheSameClip) {
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   fs::path dir = fs::path(world.DataDir()) / "resources";
   WriteWav(dir / "Music" / "menu.wav", 10.0);
   WriteWav(dir / "Music" / "salon.wav", 10.0);
@@ -232,7 +233,7 @@ TEST(BackgroundMusicTest, MusicFollowsTheScenesAndDoesNotRestartForTheSameClip) 
 
 // The manager made while a scene is being built hears that very scene's loaded notification.
 TEST(BackgroundMusicTest, ManagerCreatedDuringALoadStartsThatScenesMusic) {
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   fs::path dir = fs::path(world.DataDir()) / "resources";
   WriteWav(dir / "Music" / "home.wav", 10.0);
   ShellResources::SetRoots({dir.string()});

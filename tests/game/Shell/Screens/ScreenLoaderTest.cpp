@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "game/GameWorld.h"
 
 using namespace engine;
 
@@ -46,7 +47,7 @@ struct Flow {
     GameObject* m = world.Find("Canvas/Content/" + marker);
     return m ? m->transform()->parent()->gameObject() : nullptr;
   }
-  TestWorld world;
+  TestWorld world{GameWorldOptions()};
   ScreenLoader* loader = nullptr;
 };
 
@@ -163,7 +164,7 @@ TEST(TallScreenFitters, AspectDecidesScaleAndShift) {
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.w);
-    TestWorld::Options o;
+    TestWorld::Options o = GameWorldOptions();
     o.width = c.w;
     o.height = c.h;
     TestWorld world(o);
@@ -184,7 +185,7 @@ TEST(TallScreenFitters, AspectDecidesScaleAndShift) {
 }
 
 TEST(GraphicIgnoreRaycast, PointerPassesThroughToTheGraphicBelow) {
-  TestWorld world;
+  TestWorld world{GameWorldOptions()};
   world.StartWithScene("S", [] {});
   GameObject* content = ScreenParts::CreateScreenRoot();
   GameObject* below = ui::CreateUIObject("below", content->transform());

@@ -8,9 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "Scenes/GameBuild.h"
 #include "Scripts/Shell/Text/LocalizationData.h"
 #include "Scripts/Shell/ShellResources.h"
 #include "engine/device/Json.h"
+#include "game/GameWorld.h"
 
 namespace {
 
@@ -41,13 +43,19 @@ std::map<std::string, std::string> Load(const std::string& code) {
   return table;
 }
 
+// The game's own files, read through its resource folders.
+class LanguageFiles : public ::testing::Test {
+ protected:
+  engine::TestWorld world{GameWorldOptions()};
+};
+
 int Placeholders(const std::string& text) {
   int n = 0;
   for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + 1)) ++n;
   return n;
 }
 
-TEST(LanguageFiles, EveryLanguageHoldsEveryKeyWithAText) {
+TEST_F(LanguageFiles, EveryLanguageHoldsEveryKeyWithAText) {
   auto english = Load("en");
   for (const char* key : kCodeKeys) EXPECT_TRUE(english.count(key)) << "English lacks " << key;
   for (const char* code : kCodes) {
@@ -67,8 +75,10 @@ TEST(LanguageFiles, EveryLanguageHoldsEveryKeyWithAText) {
   }
 }
 
-TEST(LanguageFiles, EveryRateButtonPictureIsGenerated) {
-  std::ifstream in(std::filesystem::path(SALON_RESOURCES_DIR) / ".." / "Art" / "manifest.json");
+TEST_F(LanguageFiles, EveryRateButtonPictureIsGenerated) {
+  const auto roots = GameBuild::AppFacts().resourceRoots;  // Assets/Resources, then the generated art
+  ASSERT_EQ(roots.size(), 2u);
+  std::ifstream in(std::filesystem::path(roots[0]) / ".." / "Art" / "manifest.json");
   ASSERT_TRUE(in);
   auto manifest = nlohmann::json::parse(in);
   std::set<std::string> listed;
@@ -78,8 +88,7 @@ TEST(LanguageFiles, EveryRateButtonPictureIsGenerated) {
     std::string picture = Load(code)["btRate"];
     EXPECT_EQ(picture, std::string("btRate_") + code);
     EXPECT_TRUE(listed.count("CommonArt/" + picture));
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(SALON_GENERATED_DIR) / "CommonArt" /
-                                                 (picture + ".png")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(roots[1]) / "CommonArt" / (picture + ".png")));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/testing/TestWorld.h"
+#include "game/GameWorld.h"
 
 using engine::SystemLanguage;
 
@@ -18,7 +19,7 @@ namespace {
 // A resource folder of small language files, so each case shows which file a text came from.
 class LocalizationTest : public ::testing::Test {
  protected:
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   std::filesystem::path dir = std::filesystem::path(world.DataDir()) / "resources";
 
   void SetUp() override {

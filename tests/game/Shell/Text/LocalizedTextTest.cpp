@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
+#include "game/GameWorld.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct TextCase {
 };
 
 TEST(LocalizedTextTest, FirstFrameSetsTheTextFromItsKeyOrFillsTheLaidOutFormat) {
-  engine::TestWorld world;
+  engine::TestWorld world{GameWorldOptions()};
   auto dir = std::filesystem::path(world.DataDir()) / "resources";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "localizedText_en.json")

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "game/GameWorld.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ class LerpixTest : public ::testing::Test {
   }
   float X() const { return box->transform()->position().x; }
 
-  engine::TestWorld world{engine::TestWorld::Options{.stepNs = kStepNs}};
+  engine::TestWorld world{GameWorldOptions({.stepNs = kStepNs})};
   GameObject* box = nullptr;
   Recorder* rec = nullptr;
 };

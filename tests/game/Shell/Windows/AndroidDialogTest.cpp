@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scenes/GameBuild.h"
 #include "Scripts/Shell/Windows/AndroidDialog.h"
 #include "WindowsFixture.h"
 #include "engine/core/Application.h"
@@ -29,7 +30,7 @@ TEST_F(AndroidDialogTest, TheDialogTakesItsTextsFromTheTextTableOnItsFirstFrame)
   AndroidDialog* dialog = manager->androidDialog.get();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->mTitle, "Leaving already?");
-  EXPECT_EQ(dialog->mMessage, "Do you want to close " + Application::productName() + "?");
+  EXPECT_EQ(dialog->mMessage, "Do you want to close " + GameBuild::AppFacts().productName + "?");
   EXPECT_EQ(dialog->mYes, "Yes");
   EXPECT_EQ(dialog->mNo, "No");
 }
@@ -49,7 +50,7 @@ TEST_F(AndroidDialogTest, YesQuitsTheGameAndNoOnlyClosesTheDialog) {
     ASSERT_EQ(AndroidScript::Dialogs().size(), ++shown);
     const auto& d = AndroidScript::Dialogs().back();
     EXPECT_EQ(d.title, "Leaving already?");
-    EXPECT_EQ(d.message, "Do you want to close " + Application::productName() + "?");
+    EXPECT_EQ(d.message, "Do you want to close " + GameBuild::AppFacts().productName + "?");
     EXPECT_EQ(d.positive, "Yes");
     EXPECT_EQ(d.negative, "No");
     EXPECT_TRUE(d.cancelable);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 #include "platform/testing/StandInWorld.h"
+#include "game/GameWorld.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -19,7 +20,7 @@ using namespace engine;
 // The whole game up to the home screen, where the entry object has made the window manager; the
 // parents' button's gate is then drawn over the home screen and saved as a picture.
 TEST(ParentalGateScreenshot, TheOpenGateIsDrawnOverTheHomeScreen) {
-  platform::StandInWorld world;
+  platform::StandInWorld world{GameWorldOptions()};
   world.SetBuildList(GameBuild::BuildList());
   GameBuild::RegisterStartupHooks();
   world.LoadFirstScene();

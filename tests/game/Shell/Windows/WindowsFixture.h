@@ -18,10 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/testing/StandInWorld.h"
+#include "game/GameWorld.h"
 
 class WindowsFixture : public ::testing::Test {
  protected:
-  platform::StandInWorld world;
+  platform::StandInWorld world{GameWorldOptions()};
   WindowManager* manager = nullptr;
 
   void SetUp() override {
