@@ -1,21 +1,14 @@
 #include "DromelSDK/PanelLoadAds.h"
 
-#include "engine/core/Objects.h"
+#include "engine/core/SceneSingleton.h"
 
 engine::Ref<PanelLoadAds> PanelLoadAds::instance;
 
 void PanelLoadAds::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::KeepAcrossScenes(gameObject());
+  engine::SceneSingleton::Claim(instance, this, engine::SceneSingleton::LaterCopy::Destroy);
 }
 
-void PanelLoadAds::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void PanelLoadAds::OnDestroy() { engine::SceneSingleton::Release(instance, this); }
 
 void PanelLoadAds::ShowPanel() {
   // The panel's content and its interstitial come with the ad panels; a request is a no-op until then.

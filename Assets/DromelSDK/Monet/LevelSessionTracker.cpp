@@ -6,7 +6,7 @@
 
 #include "DromelSDK/PersistentObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Time.h"
 
 engine::Ref<LevelSessionTracker> LevelSessionTracker::_instance;
@@ -61,18 +61,12 @@ LevelSessionTracker* LevelSessionTracker::Ensure() {
 }
 
 void LevelSessionTracker::Awake() {
-  if (_instance && _instance.get() != this) {
-    engine::Destroy(gameObject());
+  if (!engine::SceneSingleton::Claim(_instance, this, engine::SceneSingleton::LaterCopy::Destroy, persistAcrossScenes))
     return;
-  }
-  _instance = this;
-  if (persistAcrossScenes) engine::KeepAcrossScenes(gameObject());
   for (AdType type : kAdTypes) _adStats[type] = AdStats{};
 }
 
-void LevelSessionTracker::OnDestroy() {
-  if (_instance.get() == this) _instance = nullptr;
-}
+void LevelSessionTracker::OnDestroy() { engine::SceneSingleton::Release(_instance, this); }
 
 void LevelSessionTracker::LoadLevel(const std::string& levelId) {
   ResetSession(false);

@@ -1,23 +1,16 @@
 #include "Base/Ads/Scripts/TAdManager.h"
 
 #include "DromelSDK/AdManager.h"
-#include "engine/core/Objects.h"
+#include "engine/core/SceneSingleton.h"
 
 engine::Ref<TAdManager> TAdManager::instance;
 
 void TAdManager::Awake() {
   // A second loading scene brings a second facade; the first one stays.
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::KeepAcrossScenes(gameObject());
+  engine::SceneSingleton::Claim(instance, this, engine::SceneSingleton::LaterCopy::Destroy);
 }
 
-void TAdManager::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void TAdManager::OnDestroy() { engine::SceneSingleton::Release(instance, this); }
 
 void TAdManager::ShowInterstitial(AdUnitConfig::AdType type, const std::string& position,
                                   std::function<void()> onComplete) {

@@ -1,24 +1,14 @@
 #include "Scripts/Shell/Audio/BackgroundMusic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Statics.h"
+#include "engine/core/SceneSingleton.h"
 
 engine::Ref<BackgroundMusic> BackgroundMusic::instance;
 
-namespace {
-engine::StaticReset resetInstance{[] { BackgroundMusic::instance = nullptr; }};
-}
-
 void BackgroundMusic::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-  } else {
-    instance = this;
-    audioSource = GetComponent<engine::AudioSource>();
-    sceneLoadedToken = engine::SceneManager::sceneLoaded.Add(this, &BackgroundMusic::OnSceneLoaded);
-  }
-  engine::KeepAcrossScenes(gameObject());
+  if (!engine::SceneSingleton::Claim(instance, this, engine::SceneSingleton::LaterCopy::MoveThenDestroy)) return;
+  audioSource = GetComponent<engine::AudioSource>();
+  sceneLoadedToken = engine::SceneManager::sceneLoaded.Add(this, &BackgroundMusic::OnSceneLoaded);
 }
 
 void BackgroundMusic::OnDestroy() {

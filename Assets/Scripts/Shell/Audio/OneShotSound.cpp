@@ -9,14 +9,11 @@
 #include "Scripts/Shell/ShellResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Statics.h"
+#include "engine/core/SceneSingleton.h"
 
 engine::Ref<OneShotSound> OneShotSound::instance;
 
 namespace {
-engine::StaticReset resetInstance{[] { OneShotSound::instance = nullptr; }};
-
 constexpr std::array<std::string_view, 16> kVoiceClips = {
     "Surprised 1", "Surprised 2", "Surprised 3", "Surprised 4", "Dry 1",   "Dry 2",   "Dry 3",   "Relaxed 1",
     "Relaxed 2",   "Relaxed 3",   "Relaxed 4",   "Happy 4",     "Happy 5", "Happy 6", "Happy 7", "Happy 8"};
@@ -29,14 +26,9 @@ bool OneShotSound::IsVoiceClip(const std::string& clipName) {
 }
 
 void OneShotSound::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-  } else {
-    instance = this;
-    audioSources.clear();
-    for (auto* source : GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
-  }
-  engine::KeepAcrossScenes(gameObject());
+  if (!engine::SceneSingleton::Claim(instance, this, engine::SceneSingleton::LaterCopy::MoveThenDestroy)) return;
+  audioSources.clear();
+  for (auto* source : GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
 }
 
 void OneShotSound::Start() { BuildClipTable(); }

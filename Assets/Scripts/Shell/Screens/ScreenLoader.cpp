@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
 #include "engine/device/Preferences.h"
@@ -15,10 +16,7 @@ Ref<ScreenLoader> ScreenLoader::instance;
 ScreenLoader::OnEndLoadingScreen ScreenLoader::OnEndLoadingScreenCallback;
 
 namespace {
-StaticReset resetLoader{[] {
-  ScreenLoader::instance = nullptr;
-  ScreenLoader::OnEndLoadingScreenCallback.Clear();
-}};
+StaticReset resetLoader{[] { ScreenLoader::OnEndLoadingScreenCallback.Clear(); }};
 
 // The screen's content: the first child of its root.
 GameObject* ContentOf(Canvas* root) {
@@ -27,13 +25,7 @@ GameObject* ContentOf(Canvas* root) {
 }
 }  // namespace
 
-void ScreenLoader::Awake() {
-  if (!instance)
-    instance = this;
-  else if (instance.get() != this)
-    Destroy(gameObject());
-  KeepAcrossScenes(gameObject());
-}
+void ScreenLoader::Awake() { SceneSingleton::Claim(instance, this, SceneSingleton::LaterCopy::MoveThenDestroy); }
 
 Canvas* ScreenLoader::getCurrentCanvas() {
   for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) {

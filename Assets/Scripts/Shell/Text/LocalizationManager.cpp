@@ -6,23 +6,13 @@
 #include "Scripts/Shell/ShellResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Statics.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/device/Json.h"
 
 engine::Ref<LocalizationManager> LocalizationManager::instance;
 
-namespace {
-engine::StaticReset resetInstance{[] { LocalizationManager::instance = nullptr; }};
-}
-
 void LocalizationManager::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::KeepAcrossScenes(gameObject());
+  if (!engine::SceneSingleton::Claim(instance, this, engine::SceneSingleton::LaterCopy::Destroy)) return;
   LoadLocalizedText("localizedText_en");
   std::string second = LanguageFileFor(engine::Application::systemLanguage());
   if (!second.empty()) LoadLocalizedText(second);

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Statics.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,19 +20,13 @@
 engine::Ref<WindowManager> WindowManager::instance;
 
 namespace {
-engine::StaticReset resetInstance{[] { WindowManager::instance = nullptr; }};
-
 void PlayClip(const std::string& clip) {
   if (OneShotSound::instance) OneShotSound::instance->Play(clip, 1, 1);
 }
 }  // namespace
 
 void WindowManager::Awake() {
-  if (!instance)
-    instance = this;
-  else if (instance.get() != this)
-    engine::Destroy(gameObject());
-  engine::KeepAcrossScenes(gameObject());
+  engine::SceneSingleton::Claim(instance, this, engine::SceneSingleton::LaterCopy::MoveThenDestroy);
 }
 
 void WindowManager::OpenWindow(const std::string& windowName) {
