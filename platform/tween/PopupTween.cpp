@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/Easing.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -21,7 +22,7 @@ struct PopupTweenState {
   bool started = false;
   bool active = true;
   PopupEase ease = PopupEase::OutBack;  // the library's default ease
-  float overshoot = 1.70158f;
+  float overshoot = engine::Easing::kBackOvershoot;
   std::function<void()> onComplete;
 };
 
@@ -105,12 +106,10 @@ PopupTweenHandle PopupTween::TweenScale(engine::Transform* target, const engine:
 
 float PopupTween::Evaluate(PopupEase ease, float s, float t) {
   switch (ease) {
+    // Progress as it is: unlike the shared linear curve, no clamp to 0..1.
     case PopupEase::Linear: return t;
-    case PopupEase::InBack: return t * t * ((s + 1) * t - s);
-    case PopupEase::OutBack: {
-      float u = t - 1;
-      return u * u * ((s + 1) * u + s) + 1;
-    }
+    case PopupEase::InBack: return engine::Easing::InBack(0.f, 1.f, t, s);
+    case PopupEase::OutBack: return engine::Easing::OutBack(0.f, 1.f, t, s);
   }
   return t;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/anim/Easing.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -22,7 +23,7 @@ class PopupTweenHandle {
  public:
   PopupTweenHandle() = default;
   explicit PopupTweenHandle(std::shared_ptr<PopupTweenState> s) : state(std::move(s)) {}
-  PopupTweenHandle& SetEase(PopupEase ease, float overshoot = 1.70158f);
+  PopupTweenHandle& SetEase(PopupEase ease, float overshoot = engine::Easing::kBackOvershoot);
   PopupTweenHandle& SetDelay(float seconds);
   PopupTweenHandle& OnComplete(std::function<void()> fn);
   // Stops without completing; harmless on a finished or killed tween.

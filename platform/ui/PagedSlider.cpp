@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Easing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -24,11 +25,6 @@ void Fill(engine::RectTransform* rt) {
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({0, 0});
   rt->SetAnchoredPosition({0, 0});
-}
-
-float EaseOutCubic(float t) {
-  const float u = 1 - t;
-  return 1 - u * u * u;
 }
 }  // namespace
 
@@ -190,7 +186,7 @@ void PagedSlider::Update() {
   if (snapping) {
     snapTime += engine::Time::unscaledDeltaTime();
     const float t = snapSeconds > 0 ? std::min(1.f, snapTime / snapSeconds) : 1.f;
-    Place(snapFrom + (static_cast<float>(current) - snapFrom) * EaseOutCubic(t));
+    Place(engine::Easing::Evaluate(engine::Easing::Curve::OutCubic, snapFrom, static_cast<float>(current), t));
     if (t >= 1) snapping = false;
   } else if (!dragging) {
     Place(static_cast<float>(current));  // follows a change of the slider's width

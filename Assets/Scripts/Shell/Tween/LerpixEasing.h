@@ -1,6 +1,9 @@
 #pragma once
-// The easing curves of tweens: each maps (start, end, progress 0..1) to the value at that progress.
+// The tween engine's ease types: the shared easing curves under the numbers and names scene data
+// uses, and punch, which only shapes punch effects.
 #include <string_view>
+
+#include "engine/anim/Easing.h"
 
 class LerpixEasing {
  public:
@@ -42,7 +45,7 @@ class LerpixEasing {
   };
   static constexpr int kCount = 33;
 
-  using Function = float (*)(float start, float end, float t);
+  using Function = engine::Easing::Function;
 
   // Null for punch, which only shapes punch effects and is no curve of its own.
   static Function Get(EaseType type);
