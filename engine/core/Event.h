@@ -1,6 +1,6 @@
 #pragma once
 // A multicast callback. Raise runs the handlers as they were when it began: one removed during the
-// raise still runs in it, one added does not. Raise does not catch.
+// raise still runs in it, one added does not. An empty handler is skipped. Raise does not catch.
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -53,7 +53,8 @@ class Event {
   void Raise(Args... args) const {
     auto snapshot = entries;
     if (!snapshot) return;
-    for (auto& e : *snapshot) e.fn(args...);
+    for (auto& e : *snapshot)
+      if (e.fn) e.fn(args...);
   }
   void operator()(Args... args) const { Raise(args...); }
 

@@ -1,39 +1,19 @@
 #pragma once
-// A multicast event of the ads SDK. Handlers are added and removed by token; raising runs a copy
-// of the list, so a handler may remove itself or add others while it runs.
-#include <functional>
+// A multicast event of the ads SDK: the engine's event under the names the SDK gives it, `+=` to
+// add a handler and Invoke to raise.
 #include <utility>
-#include <vector>
+
+#include "engine/core/Event.h"
 
 namespace platform::ads {
 
 template <class... Args>
-class Event {
+class Event : public engine::Event<Args...> {
  public:
-  using Handler = std::function<void(Args...)>;
+  using Handler = typename engine::Event<Args...>::Handler;
 
-  int Add(Handler handler) {
-    int token = nextToken++;
-    handlers.emplace_back(token, std::move(handler));
-    return token;
-  }
-  int operator+=(Handler handler) { return Add(std::move(handler)); }
-  void Remove(int token) {
-    std::erase_if(handlers, [token](const auto& h) { return h.first == token; });
-  }
-  void Clear() { handlers.clear(); }
-  bool Empty() const { return handlers.empty(); }
-  int Count() const { return static_cast<int>(handlers.size()); }
-
-  void Invoke(Args... args) const {
-    auto copy = handlers;
-    for (auto& [token, h] : copy)
-      if (h) h(args...);
-  }
-
- private:
-  int nextToken = 1;
-  std::vector<std::pair<int, Handler>> handlers;
+  int operator+=(Handler handler) { return this->Add(std::move(handler)); }
+  void Invoke(Args... args) const { this->Raise(args...); }
 };
 
 }  // namespace platform::ads

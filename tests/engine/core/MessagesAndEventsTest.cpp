@@ -121,6 +121,16 @@ TEST(Events, SameObjectAndMethodRemovesTheHandler) {
   EXPECT_EQ(sink.n, 0);
 }
 
+TEST(Events, AnEmptyHandlerIsSkippedAndTheOthersRun) {
+  Event<int> e;
+  int sum = 0;
+  e.Add(Event<int>::Handler{});
+  e.Add([&](int v) { sum += v; });
+  EXPECT_EQ(e.HandlerCount(), 2u);
+  e.Raise(3);
+  EXPECT_EQ(sum, 3);
+}
+
 TEST(Table, KeysAreLoweredAndOrderKept) {
   Table t{{"Position", Value(Vector3(1, 2, 3))}, {"time", Value(2.f)}};
   t.Set("EaseType", Value("linear"));
