@@ -6,7 +6,7 @@
 
 #include "Scripts/Shell/ShellResources.h"
 #include "engine/core/Log.h"
-#include "engine/device/Json.h"
+#include "engine/device/JsonFields.h"
 
 namespace {
 struct Entry {
@@ -22,18 +22,11 @@ struct Entries {
 
 Name_Audio Name_Audio::FromResource(const std::string& path) {
   Name_Audio result;
-  auto text = ShellResources::LoadText(path);
-  if (!text) {
-    engine::Log::Error(fmt::format("[Sound] No clip table at {}", path));
-    return result;
-  }
-  auto data = engine::Json::FromJson<Entries>(*text);
-  if (!data) {
-    engine::Log::Error(fmt::format("[Sound] Clip table {} is not readable: {}", path, data.error));
-    return result;
-  }
+  auto data = ShellResources::LoadRecord<Entries>(
+      path, {"[Sound] No clip table at {}", "[Sound] Clip table {} is not readable: {}"});
+  if (!data) return result;
   std::map<std::string, Clip> byPath;
-  for (const auto& entry : data.value.entries) {
+  for (const auto& entry : data->entries) {
     auto& clip = byPath[entry.clip];
     if (!clip) clip = ShellResources::LoadClip(entry.clip);
     if (!clip) {

@@ -1,12 +1,9 @@
 #include "Scripts/Shell/Audio/Name_AudioEvent.h"
 
-#include <fmt/format.h>
-
 #include <vector>
 
 #include "Scripts/Shell/ShellResources.h"
-#include "engine/core/Log.h"
-#include "engine/device/Json.h"
+#include "engine/device/JsonFields.h"
 
 namespace {
 struct NamedEvent {
@@ -24,18 +21,10 @@ struct Events {
 
 Name_AudioEvent Name_AudioEvent::FromResource(const std::string& path) {
   Name_AudioEvent result;
-  auto text = ShellResources::LoadText(path);
-  if (!text) {
-    engine::Log::Error(fmt::format("[Sound] No sound-event table at {}", path));
-    return result;
-  }
-  auto data = engine::Json::FromJson<Events>(*text);
-  if (!data) {
-    engine::Log::Error(fmt::format("[Sound] Sound-event table {} is not readable: {}", path, data.error));
-    return result;
-  }
-  for (auto& e : data.value.events)
-    result.Set(e.name, AudioSimultaneousConfigCollection{std::move(e.simultaneousConfigs)});
+  auto data = ShellResources::LoadRecord<Events>(
+      path, {"[Sound] No sound-event table at {}", "[Sound] Sound-event table {} is not readable: {}"});
+  if (!data) return result;
+  for (auto& e : data->events) result.Set(e.name, AudioSimultaneousConfigCollection{std::move(e.simultaneousConfigs)});
   return result;
 }
 

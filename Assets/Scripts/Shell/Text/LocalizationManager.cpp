@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/device/Json.h"
 
 engine::Ref<LocalizationManager> LocalizationManager::instance;
 
@@ -19,19 +18,11 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
-  auto text = ShellResources::LoadText(fileName);
-  if (!text) {
-    engine::Log::Error("Cannot find file!");
-    return;
-  }
-  auto data = engine::Json::FromJson<LocalizationData>(*text);
-  if (!data) {
-    // Nothing of a broken file is taken, so the texts read before it stay whole.
-    engine::Log::Error(
-        fmt::format("Language file {} is not readable ({}); its texts are skipped", fileName, data.error));
-    return;
-  }
-  for (auto& item : data.value.items) localizedText[item.key] = std::move(item.value);
+  // Nothing of a broken file is taken, so the texts read before it stay whole.
+  auto data = ShellResources::LoadRecord<LocalizationData>(
+      fileName, {"Cannot find file!", "Language file {} is not readable ({}); its texts are skipped"});
+  if (!data) return;
+  for (auto& item : data->items) localizedText[item.key] = std::move(item.value);
   engine::Log::Info(fmt::format("Data loaded, dictionary contains: {} entries", localizedText.size()));
 }
 
