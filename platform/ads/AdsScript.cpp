@@ -1,19 +1,19 @@
 #include "platform/ads/AdsScript.h"
 
-#include <deque>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
+#include "platform/ScriptedAnswer.h"
 #include "platform/ads/MobileAds.h"
 
 namespace platform::ads {
 namespace {
 struct State {
-  std::map<std::string, std::deque<LoadAnswer>> loads;
-  std::map<std::string, std::deque<ShowAnswer>> shows;
-  std::optional<InitAnswer> init;
+  std::map<std::string, ScriptedAnswer<LoadAnswer>> loads;
+  std::map<std::string, ScriptedAnswer<ShowAnswer>> shows;
+  ScriptedAnswer<InitAnswer> init;
   std::vector<std::string> calls;
   std::vector<RequestRecord> requests;
   std::vector<std::pair<int, std::pair<std::string, std::function<void()>>>> clickables;
@@ -91,62 +91,8 @@ LoadAnswer FromProfile(const std::string& unitId) {
   if (a.kind != LoadAnswer::Kind::NoAnswer) a.kind = fill ? LoadAnswer::Kind::Fill : LoadAnswer::Kind::NoFill;
   return a;
 }
-}  // namespace
 
-LoadAnswer LoadAnswer::Filled(double latencySeconds, std::string adSourceName) {
-  LoadAnswer a;
-  a.latencySeconds = latencySeconds;
-  a.adSourceName = std::move(adSourceName);
-  return a;
-}
-
-LoadAnswer LoadAnswer::Failed(double latencySeconds, int code, std::string message) {
-  LoadAnswer a;
-  a.kind = Kind::NoFill;
-  a.latencySeconds = latencySeconds;
-  a.errorCode = code;
-  a.errorMessage = std::move(message);
-  return a;
-}
-
-LoadAnswer LoadAnswer::Silent() {
-  LoadAnswer a;
-  a.kind = Kind::NoAnswer;
-  return a;
-}
-
-void AdsScript::QueueLoad(const std::string& unitId, LoadAnswer answer) {
-  S().loads[unitId].push_back(std::move(answer));
-}
-void AdsScript::QueueShow(const std::string& unitId, ShowAnswer answer) {
-  S().shows[unitId].push_back(std::move(answer));
-}
-void AdsScript::SetInitAnswer(InitAnswer answer) { S().init = std::move(answer); }
-
-LoadAnswer AdsScript::NextLoad(const std::string& unitId) {
-  auto& q = S().loads[unitId];
-  LoadAnswer a;
-  if (!q.empty()) {
-    a = std::move(q.front());
-    q.pop_front();
-  } else {
-    a = FromProfile(unitId);
-  }
-  if (a.adSourceId.empty()) a.adSourceId = a.adSourceName + " source";
-  if (a.adSourceInstanceName.empty()) a.adSourceInstanceName = a.adSourceName + " (default)";
-  return a;
-}
-
-ShowAnswer AdsScript::NextShow(const std::string& unitId) {
-  auto& q = S().shows[unitId];
-  if (q.empty()) return ShowAnswer{};
-  auto a = std::move(q.front());
-  q.pop_front();
-  return a;
-}
-
-InitAnswer AdsScript::Init() {
-  if (S().init) return *S().init;
+InitAnswer InitFromProfile() {
   InitAnswer a;
   const auto& ads = DeviceProfile::Section("ads");
   auto it = ads.find("initialize");
@@ -172,6 +118,46 @@ InitAnswer AdsScript::Init() {
   }
   return a;
 }
+}  // namespace
+
+LoadAnswer LoadAnswer::Filled(double latencySeconds, std::string adSourceName) {
+  LoadAnswer a;
+  a.latencySeconds = latencySeconds;
+  a.adSourceName = std::move(adSourceName);
+  return a;
+}
+
+LoadAnswer LoadAnswer::Failed(double latencySeconds, int code, std::string message) {
+  LoadAnswer a;
+  a.kind = Kind::NoFill;
+  a.latencySeconds = latencySeconds;
+  a.errorCode = code;
+  a.errorMessage = std::move(message);
+  return a;
+}
+
+LoadAnswer LoadAnswer::Silent() {
+  LoadAnswer a;
+  a.kind = Kind::NoAnswer;
+  return a;
+}
+
+void AdsScript::QueueLoad(const std::string& unitId, LoadAnswer answer) { S().loads[unitId].Queue(std::move(answer)); }
+void AdsScript::QueueShow(const std::string& unitId, ShowAnswer answer) { S().shows[unitId].Queue(std::move(answer)); }
+void AdsScript::SetInitAnswer(InitAnswer answer) { S().init.Set(std::move(answer)); }
+
+LoadAnswer AdsScript::NextLoad(const std::string& unitId) {
+  LoadAnswer a = S().loads[unitId].Next([&] { return FromProfile(unitId); });
+  if (a.adSourceId.empty()) a.adSourceId = a.adSourceName + " source";
+  if (a.adSourceInstanceName.empty()) a.adSourceInstanceName = a.adSourceName + " (default)";
+  return a;
+}
+
+ShowAnswer AdsScript::NextShow(const std::string& unitId) {
+  return S().shows[unitId].Next([] { return ShowAnswer{}; });
+}
+
+InitAnswer AdsScript::Init() { return S().init.Next(InitFromProfile); }
 
 bool AdsScript::Click(const std::string& unitId) {
   auto copy = S().clickables;

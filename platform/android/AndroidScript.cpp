@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
+#include "platform/ScriptedAnswer.h"
 
 namespace platform {
 namespace {
@@ -14,22 +15,16 @@ struct Rule {
   int times;
 };
 struct State {
-  std::optional<bool> available;
-  std::optional<std::vector<std::string>> packages;
+  ScriptedAnswer<bool> available;
+  ScriptedAnswer<std::vector<std::string>> packages;
   std::vector<Rule> rules;
   std::vector<BridgeCall> calls;
   std::vector<std::string> activities;
   std::vector<ShownDialog> dialogs;
 };
 State& S() { return engine::ResettableState<State>(); }
-}  // namespace
 
-std::string BridgeCall::ToString() const { return fmt::format("{}.{}({})", className, method, fmt::join(args, ", ")); }
-
-void AndroidScript::SetAvailable(bool available) { S().available = available; }
-
-bool AndroidScript::Available() {
-  if (S().available) return *S().available;
+bool AvailableFromProfile() {
   const auto& android = DeviceProfile::Section("android");
   auto it = android.find("available");
   if (it == android.end()) return true;
@@ -38,14 +33,7 @@ bool AndroidScript::Available() {
   return true;
 }
 
-void AndroidScript::ThrowOn(const std::string& pattern, const std::string& message, int times) {
-  S().rules.push_back({pattern, message, times});
-}
-
-void AndroidScript::ClearThrows() { S().rules.clear(); }
-
-std::vector<std::string> AndroidScript::InstalledPackages() {
-  if (S().packages) return *S().packages;
+std::vector<std::string> PackagesFromProfile() {
   std::vector<std::string> out;
   const auto& p = DeviceProfile::Current();
   auto it = p.find("packages");
@@ -62,8 +50,23 @@ std::vector<std::string> AndroidScript::InstalledPackages() {
   }
   return out;
 }
+}  // namespace
 
-void AndroidScript::SetInstalledPackages(std::vector<std::string> packages) { S().packages = std::move(packages); }
+std::string BridgeCall::ToString() const { return fmt::format("{}.{}({})", className, method, fmt::join(args, ", ")); }
+
+void AndroidScript::SetAvailable(bool available) { S().available.Set(available); }
+
+bool AndroidScript::Available() { return S().available.Next(AvailableFromProfile); }
+
+void AndroidScript::ThrowOn(const std::string& pattern, const std::string& message, int times) {
+  S().rules.push_back({pattern, message, times});
+}
+
+void AndroidScript::ClearThrows() { S().rules.clear(); }
+
+std::vector<std::string> AndroidScript::InstalledPackages() { return S().packages.Next(PackagesFromProfile); }
+
+void AndroidScript::SetInstalledPackages(std::vector<std::string> packages) { S().packages.Set(std::move(packages)); }
 
 const std::vector<BridgeCall>& AndroidScript::Calls() { return S().calls; }
 

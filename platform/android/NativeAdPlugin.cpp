@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/PlayerFace.h"
 #include "platform/ScriptClock.h"
+#include "platform/ScriptedAnswer.h"
 #include "platform/ads/AdsScript.h"
 #include "platform/android/JavaVm.h"
 
@@ -37,7 +37,7 @@ struct State {
   bool withhold = false;
   bool duplicate = false;
   std::vector<NativeAdPlugin::Message> withheld;
-  std::optional<std::vector<std::string>> fullScreenLayouts;
+  ScriptedAnswer<std::vector<std::string>> fullScreenLayouts;
   std::map<std::string, std::shared_ptr<JavaInstance>> managers;
   // manager class → placement → instance
   std::map<std::string, std::map<std::string, std::shared_ptr<JavaInstance>>> instances;
@@ -63,22 +63,23 @@ void Send(const std::string& object, const std::string& method, const std::strin
   }
 }
 
-bool IsFullScreen(const std::string& layout) {
+std::vector<std::string> FullScreenLayoutsFromProfile() {
   std::vector<std::string> layouts{"ad_native_layout"};
-  if (S().fullScreenLayouts) {
-    layouts = *S().fullScreenLayouts;
-  } else {
-    const auto& native = DeviceProfile::Section("nativeAds");
-    if (auto it = native.find("fullScreenLayouts"); it != native.end()) {
-      if (it->is_array()) {
-        layouts.clear();
-        for (auto& v : *it)
-          if (v.is_string()) layouts.push_back(v.get<std::string>());
-      } else {
-        engine::Log::Warning("Device profile nativeAds.fullScreenLayouts is not a list; using [\"ad_native_layout\"]");
-      }
+  const auto& native = DeviceProfile::Section("nativeAds");
+  if (auto it = native.find("fullScreenLayouts"); it != native.end()) {
+    if (it->is_array()) {
+      layouts.clear();
+      for (auto& v : *it)
+        if (v.is_string()) layouts.push_back(v.get<std::string>());
+    } else {
+      engine::Log::Warning("Device profile nativeAds.fullScreenLayouts is not a list; using [\"ad_native_layout\"]");
     }
   }
+  return layouts;
+}
+
+bool IsFullScreen(const std::string& layout) {
+  auto layouts = S().fullScreenLayouts.Next(FullScreenLayoutsFromProfile);
   return std::find(layouts.begin(), layouts.end(), layout) != layouts.end();
 }
 
@@ -233,7 +234,7 @@ bool NativeAdPlugin::Click(const std::string& placement) {
 }
 
 void NativeAdPlugin::SetFullScreenLayouts(std::vector<std::string> layouts) {
-  S().fullScreenLayouts = std::move(layouts);
+  S().fullScreenLayouts.Set(std::move(layouts));
 }
 
 bool NativeAdPlugin::IsShown(const std::string& placement) {

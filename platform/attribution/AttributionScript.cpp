@@ -2,11 +2,12 @@
 
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
+#include "platform/ScriptedAnswer.h"
 
 namespace platform::attribution {
 namespace {
 struct State {
-  std::optional<std::optional<std::string>> failure;
+  ScriptedAnswer<std::optional<std::string>> failure;
   std::vector<AdRevenueRecord> reports;
 };
 State& S() { return engine::ResettableState<State>(); }
@@ -14,15 +15,16 @@ State& S() { return engine::ResettableState<State>(); }
 
 void AttributionScript::SetFailure(std::optional<std::string> reason) {
   if (reason && reason->empty()) reason = "The ad revenue could not be sent.";
-  S().failure = std::move(reason);
+  S().failure.Set(std::move(reason));
 }
 
 std::optional<std::string> AttributionScript::CurrentFailure() {
-  if (S().failure) return *S().failure;
-  const auto& section = DeviceProfile::Section("attribution");
-  if (section.contains("fail") && section["fail"].is_boolean() && section["fail"].get<bool>())
-    return std::string("The ad revenue could not be sent.");
-  return std::nullopt;
+  return S().failure.Next([]() -> std::optional<std::string> {
+    const auto& section = DeviceProfile::Section("attribution");
+    if (section.contains("fail") && section["fail"].is_boolean() && section["fail"].get<bool>())
+      return std::string("The ad revenue could not be sent.");
+    return std::nullopt;
+  });
 }
 
 const std::vector<AdRevenueRecord>& AttributionScript::Reports() { return S().reports; }

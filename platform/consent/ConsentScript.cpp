@@ -1,38 +1,21 @@
 #include "platform/consent/ConsentScript.h"
 
-#include <deque>
-
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
+#include "platform/ScriptedAnswer.h"
 
 namespace platform::consent {
 namespace {
 struct State {
-  std::deque<UpdateAnswer> updates;
+  ScriptedAnswer<UpdateAnswer> updates;
   std::optional<std::string> formFailure;
   std::vector<std::string> calls;
   std::vector<UpdateRecord> records;
 };
 State& S() { return engine::ResettableState<State>(); }
-}  // namespace
 
-void ConsentScript::QueueUpdate(UpdateAnswer answer) { S().updates.push_back(std::move(answer)); }
-void ConsentScript::FailNextForm(std::string message) { S().formFailure = std::move(message); }
-const std::vector<std::string>& ConsentScript::Calls() { return S().calls; }
-const std::vector<UpdateRecord>& ConsentScript::Updates() { return S().records; }
-void ConsentScript::Record(std::string call) { S().calls.push_back(std::move(call)); }
-
-void ConsentScript::RecordUpdate(const ConsentRequestParameters& p) {
-  S().records.push_back({p.tagForUnderAgeOfConsent, p.consentDebugSettings.debugGeography});
-}
-
-UpdateAnswer ConsentScript::NextUpdate() {
-  if (!S().updates.empty()) {
-    auto a = std::move(S().updates.front());
-    S().updates.pop_front();
-    return a;
-  }
+UpdateAnswer UpdateFromProfile() {
   UpdateAnswer a;
   const auto& consent = DeviceProfile::Section("consent");
   auto it = consent.find("update");
@@ -54,6 +37,19 @@ UpdateAnswer ConsentScript::NextUpdate() {
   if (auto m = it->find("errorMessage"); m != it->end() && m->is_string()) a.errorMessage = m->get<std::string>();
   return a;
 }
+}  // namespace
+
+void ConsentScript::QueueUpdate(UpdateAnswer answer) { S().updates.Queue(std::move(answer)); }
+void ConsentScript::FailNextForm(std::string message) { S().formFailure = std::move(message); }
+const std::vector<std::string>& ConsentScript::Calls() { return S().calls; }
+const std::vector<UpdateRecord>& ConsentScript::Updates() { return S().records; }
+void ConsentScript::Record(std::string call) { S().calls.push_back(std::move(call)); }
+
+void ConsentScript::RecordUpdate(const ConsentRequestParameters& p) {
+  S().records.push_back({p.tagForUnderAgeOfConsent, p.consentDebugSettings.debugGeography});
+}
+
+UpdateAnswer ConsentScript::NextUpdate() { return S().updates.Next(UpdateFromProfile); }
 
 std::optional<std::string> ConsentScript::TakeFormFailure() {
   if (auto f = std::move(S().formFailure)) {

@@ -7,16 +7,17 @@
 #include "platform/DeviceNetwork.h"
 #include "platform/DeviceProfile.h"
 #include "platform/ScriptClock.h"
+#include "platform/ScriptedAnswer.h"
 #include "platform/firebase/AnalyticsScript.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
 namespace platform::firebase {
 namespace {
 struct State {
-  std::optional<DependencyAnswer> answer;
+  ScriptedAnswer<DependencyAnswer> answer;
   std::vector<TaskCompletionSource<DependencyStatus>> held;
   int checks = 0;
-  std::optional<bool> online;
+  ScriptedAnswer<bool> online;
 };
 State& S() { return engine::ResettableState<State>(); }
 
@@ -43,6 +44,27 @@ std::string ReachabilityAt(const nlohmann::json& network, double now) {
   }
   return r;
 }
+
+DependencyAnswer DependencyFromProfile() {
+  const auto& section = DeviceProfile::Section("analytics");
+  DependencyAnswer a;
+  if (section.contains("checkLatencySeconds") && section["checkLatencySeconds"].is_number())
+    a.latencySeconds = section["checkLatencySeconds"].get<double>();
+  if (!section.contains("dependencyStatus")) return a;
+  const auto& v = section["dependencyStatus"];
+  std::string text = v.is_string() ? v.get<std::string>() : std::string();
+  if (text == "fault") {
+    a.kind = DependencyAnswer::Kind::Fault;
+  } else if (text == "none") {
+    a.onDemand = true;
+  } else if (auto status = ParseDependencyStatus(text)) {
+    a.status = *status;
+  } else {
+    engine::Log::Warningf("Device profile: analytics.dependencyStatus {} is not a status; answering Available",
+                          v.dump());
+  }
+  return a;
+}
 }  // namespace
 
 DependencyAnswer DependencyAnswer::With(DependencyStatus status, double latencySeconds) {
@@ -66,29 +88,9 @@ DependencyAnswer DependencyAnswer::OnDemand(DependencyStatus status) {
   return a;
 }
 
-void FirebaseScript::SetDependencyAnswer(DependencyAnswer answer) { S().answer = std::move(answer); }
+void FirebaseScript::SetDependencyAnswer(DependencyAnswer answer) { S().answer.Set(std::move(answer)); }
 
-DependencyAnswer FirebaseScript::CurrentDependencyAnswer() {
-  if (S().answer) return *S().answer;
-  const auto& section = DeviceProfile::Section("analytics");
-  DependencyAnswer a;
-  if (section.contains("checkLatencySeconds") && section["checkLatencySeconds"].is_number())
-    a.latencySeconds = section["checkLatencySeconds"].get<double>();
-  if (!section.contains("dependencyStatus")) return a;
-  const auto& v = section["dependencyStatus"];
-  std::string text = v.is_string() ? v.get<std::string>() : std::string();
-  if (text == "fault") {
-    a.kind = DependencyAnswer::Kind::Fault;
-  } else if (text == "none") {
-    a.onDemand = true;
-  } else if (auto status = ParseDependencyStatus(text)) {
-    a.status = *status;
-  } else {
-    engine::Log::Warningf("Device profile: analytics.dependencyStatus {} is not a status; answering Available",
-                          v.dump());
-  }
-  return a;
-}
+DependencyAnswer FirebaseScript::CurrentDependencyAnswer() { return S().answer.Next(DependencyFromProfile); }
 
 int FirebaseScript::CompleteDependencyChecks(std::optional<DependencyAnswer> answer) {
   auto held = std::move(S().held);
@@ -114,20 +116,20 @@ int FirebaseScript::PendingDependencyChecks() { return static_cast<int>(S().held
 int FirebaseScript::DependencyChecks() { return S().checks; }
 
 void FirebaseScript::SetOnline(bool online) {
-  S().online = online;
+  S().online.Set(online);
   DeviceNetwork::Sync();
   if (online) AnalyticsScript::DeliverBuffered();
 }
 
 void FirebaseScript::ClearOnline() {
-  S().online.reset();
+  S().online.Clear();
   DeviceNetwork::Sync();
   if (IsOnline()) AnalyticsScript::DeliverBuffered();
 }
 
 bool FirebaseScript::IsOnline() {
-  if (S().online) return *S().online;
-  return ReachabilityAt(DeviceProfile::Section("network"), ScriptClock::Now()) != "none";
+  return S().online.Next(
+      [] { return ReachabilityAt(DeviceProfile::Section("network"), ScriptClock::Now()) != "none"; });
 }
 
 std::optional<double> FirebaseScript::NextNetworkChange() {

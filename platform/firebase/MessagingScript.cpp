@@ -4,12 +4,13 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
+#include "platform/ScriptedAnswer.h"
 #include "platform/firebase/FirebaseMessaging.h"
 
 namespace platform::firebase {
 namespace {
 struct State {
-  std::optional<SubscribeAnswer> answer;
+  ScriptedAnswer<SubscribeAnswer> answer;
   std::vector<std::string> calls;
   std::set<std::string> subscribed;
   bool tokenSent = false;
@@ -23,20 +24,8 @@ engine::StaticReset resetMessaging{[] {
   FirebaseMessaging::TokenReceived().Clear();
   FirebaseMessaging::MessageReceived().Clear();
 }};
-}  // namespace
 
-void MessagingScript::SendToken(const std::string& token) {
-  engine::MainThread::Post([token] { FirebaseMessaging::TokenReceived().Raise(token); });
-}
-
-void MessagingScript::SendMessage(FirebaseMessage message) {
-  engine::MainThread::Post([message = std::move(message)] { FirebaseMessaging::MessageReceived().Raise(message); });
-}
-
-void MessagingScript::SetSubscribeAnswer(SubscribeAnswer answer) { S().answer = std::move(answer); }
-
-SubscribeAnswer MessagingScript::CurrentSubscribeAnswer() {
-  if (S().answer) return *S().answer;
+SubscribeAnswer SubscribeFromProfile() {
   SubscribeAnswer a;
   const auto& section = DeviceProfile::Section("analytics");
   if (!section.contains("subscribe")) return a;
@@ -50,6 +39,19 @@ SubscribeAnswer MessagingScript::CurrentSubscribeAnswer() {
                           section["subscribe"].dump());
   return a;
 }
+}  // namespace
+
+void MessagingScript::SendToken(const std::string& token) {
+  engine::MainThread::Post([token] { FirebaseMessaging::TokenReceived().Raise(token); });
+}
+
+void MessagingScript::SendMessage(FirebaseMessage message) {
+  engine::MainThread::Post([message = std::move(message)] { FirebaseMessaging::MessageReceived().Raise(message); });
+}
+
+void MessagingScript::SetSubscribeAnswer(SubscribeAnswer answer) { S().answer.Set(std::move(answer)); }
+
+SubscribeAnswer MessagingScript::CurrentSubscribeAnswer() { return S().answer.Next(SubscribeFromProfile); }
 
 const std::vector<std::string>& MessagingScript::SubscribeCalls() { return S().calls; }
 const std::set<std::string>& MessagingScript::Subscriptions() { return S().subscribed; }

@@ -14,6 +14,40 @@ std::string AsText(const nlohmann::json& v) {
   if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
   return v.dump();
 }
+
+std::map<std::string, std::string> ServerValuesFromProfile() {
+  std::map<std::string, std::string> out;
+  const auto& section = DeviceProfile::Section("remoteConfig");
+  if (!section.is_object()) {
+    engine::Log::Warning("Device profile: remoteConfig is not an object; the server defines no keys");
+    return out;
+  }
+  for (auto& [k, v] : section.items()) {
+    if (v.is_object() || v.is_array() || v.is_null()) {
+      engine::Log::Warningf("Device profile: remoteConfig.{} is not a plain value; skipped", k);
+      continue;
+    }
+    out[k] = AsText(v);
+  }
+  return out;
+}
+
+FetchAnswer FetchFromProfile() {
+  const auto& section = DeviceProfile::Section("analytics");
+  FetchAnswer a;
+  if (section.contains("fetchLatencySeconds") && section["fetchLatencySeconds"].is_number())
+    a.latencySeconds = section["fetchLatencySeconds"].get<double>();
+  std::string kind =
+      section.contains("fetch") && section["fetch"].is_string() ? section["fetch"].get<std::string>() : "success";
+  if (kind == "failure") {
+    a.kind = FetchAnswer::Kind::Failure;
+  } else if (kind == "none") {
+    a.kind = FetchAnswer::Kind::NoAnswer;
+  } else if (kind != "success") {
+    engine::Log::Warningf("Device profile: analytics.fetch \"{}\" is not success, failure or none; succeeding", kind);
+  }
+  return a;
+}
 }  // namespace
 
 RemoteConfigState& RemoteConfigState::Get() {
@@ -42,50 +76,18 @@ FetchAnswer FetchAnswer::Silent() {
 }
 
 void RemoteConfigScript::SetServerValues(std::map<std::string, std::string> values) {
-  RemoteConfigState::Get().server = std::move(values);
+  RemoteConfigState::Get().server.Set(std::move(values));
 }
 
-void RemoteConfigScript::ClearServerValues() { RemoteConfigState::Get().server.reset(); }
+void RemoteConfigScript::ClearServerValues() { RemoteConfigState::Get().server.Clear(); }
 
 std::map<std::string, std::string> RemoteConfigScript::ServerValues() {
-  auto& s = RemoteConfigState::Get();
-  if (s.server) return *s.server;
-  std::map<std::string, std::string> out;
-  const auto& section = DeviceProfile::Section("remoteConfig");
-  if (!section.is_object()) {
-    engine::Log::Warning("Device profile: remoteConfig is not an object; the server defines no keys");
-    return out;
-  }
-  for (auto& [k, v] : section.items()) {
-    if (v.is_object() || v.is_array() || v.is_null()) {
-      engine::Log::Warningf("Device profile: remoteConfig.{} is not a plain value; skipped", k);
-      continue;
-    }
-    out[k] = AsText(v);
-  }
-  return out;
+  return RemoteConfigState::Get().server.Next(ServerValuesFromProfile);
 }
 
-void RemoteConfigScript::SetFetchAnswer(FetchAnswer answer) { RemoteConfigState::Get().answer = std::move(answer); }
+void RemoteConfigScript::SetFetchAnswer(FetchAnswer answer) { RemoteConfigState::Get().answer.Set(std::move(answer)); }
 
-FetchAnswer RemoteConfigScript::CurrentFetchAnswer() {
-  auto& s = RemoteConfigState::Get();
-  if (s.answer) return *s.answer;
-  const auto& section = DeviceProfile::Section("analytics");
-  FetchAnswer a;
-  if (section.contains("fetchLatencySeconds") && section["fetchLatencySeconds"].is_number())
-    a.latencySeconds = section["fetchLatencySeconds"].get<double>();
-  std::string kind =
-      section.contains("fetch") && section["fetch"].is_string() ? section["fetch"].get<std::string>() : "success";
-  if (kind == "failure") {
-    a.kind = FetchAnswer::Kind::Failure;
-  } else if (kind == "none") {
-    a.kind = FetchAnswer::Kind::NoAnswer;
-  } else if (kind != "success") {
-    engine::Log::Warningf("Device profile: analytics.fetch \"{}\" is not success, failure or none; succeeding", kind);
-  }
-  return a;
-}
+FetchAnswer RemoteConfigScript::CurrentFetchAnswer() { return RemoteConfigState::Get().answer.Next(FetchFromProfile); }
 
 const std::vector<FetchRecord>& RemoteConfigScript::Fetches() { return RemoteConfigState::Get().fetches; }
 const std::map<std::string, std::string>& RemoteConfigScript::Defaults() { return RemoteConfigState::Get().defaults; }

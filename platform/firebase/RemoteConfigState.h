@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ScriptedAnswer.h"
 #include "platform/firebase/RemoteConfigScript.h"
 
 namespace platform::firebase {
@@ -17,8 +18,8 @@ struct RemoteConfigState {
   int fetchedVersion = 0;
   int activeVersion = 0;
   int activations = 0;
-  std::optional<std::map<std::string, std::string>> server;
-  std::optional<FetchAnswer> answer;
+  ScriptedAnswer<std::map<std::string, std::string>> server;
+  ScriptedAnswer<FetchAnswer> answer;
   std::vector<FetchRecord> fetches;
 
   static RemoteConfigState& Get();

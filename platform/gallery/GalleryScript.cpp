@@ -6,13 +6,14 @@
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
 #include "engine/core/Application.h"
+#include "platform/ScriptedAnswer.h"
 
 namespace platform::gallery {
 namespace {
 struct State {
   std::optional<Permission> permission;
-  std::optional<Permission> answer;
-  std::optional<bool> saveFails;
+  ScriptedAnswer<Permission> answer;
+  ScriptedAnswer<bool> saveFails;
   int prompts = 0;
   int requests = 0;
   std::vector<SaveRecord> saves;
@@ -37,19 +38,19 @@ Permission GalleryScript::CurrentPermission() {
   return *S().permission;
 }
 
-void GalleryScript::SetRequestAnswer(Permission answer) { S().answer = answer; }
+void GalleryScript::SetRequestAnswer(Permission answer) { S().answer.Set(answer); }
 
 Permission GalleryScript::RequestAnswer() {
-  if (S().answer) return *S().answer;
-  return ProfilePermission("requestAnswer", Permission::Granted);
+  return S().answer.Next([] { return ProfilePermission("requestAnswer", Permission::Granted); });
 }
 
-void GalleryScript::SetSaveFailure(bool fail) { S().saveFails = fail; }
+void GalleryScript::SetSaveFailure(bool fail) { S().saveFails.Set(fail); }
 
 bool GalleryScript::SaveFails() {
-  if (S().saveFails) return *S().saveFails;
-  const auto& section = DeviceProfile::Section("gallery");
-  return section.contains("saveFails") && section["saveFails"].is_boolean() && section["saveFails"].get<bool>();
+  return S().saveFails.Next([] {
+    const auto& section = DeviceProfile::Section("gallery");
+    return section.contains("saveFails") && section["saveFails"].is_boolean() && section["saveFails"].get<bool>();
+  });
 }
 
 int GalleryScript::PromptsShown() { return S().prompts; }

@@ -6,12 +6,13 @@
 #include "engine/core/Statics.h"
 #include "platform/DeviceProfile.h"
 #include "platform/PlayerFace.h"
+#include "platform/ScriptedAnswer.h"
 
 namespace platform::review {
 namespace {
 struct State {
-  std::optional<ReviewAnswer> request;
-  std::optional<ReviewAnswer> launch;
+  ScriptedAnswer<ReviewAnswer> request;
+  ScriptedAnswer<ReviewAnswer> launch;
   std::vector<std::shared_ptr<ReviewOperation<PlayReviewInfo>>> heldRequests;
   std::vector<std::shared_ptr<ReviewOperation<VoidResult>>> heldLaunches;
   int requests = 0;
@@ -66,10 +67,14 @@ ReviewAnswer ReviewAnswer::Failure(ReviewErrorCode error, double latencySeconds)
 }
 ReviewAnswer ReviewAnswer::Held() { return {ReviewErrorCode::NoError, 0, true}; }
 
-void ReviewScript::SetRequestAnswer(ReviewAnswer answer) { S().request = answer; }
-void ReviewScript::SetLaunchAnswer(ReviewAnswer answer) { S().launch = answer; }
-ReviewAnswer ReviewScript::RequestAnswer() { return S().request ? *S().request : FromProfile(false); }
-ReviewAnswer ReviewScript::LaunchAnswer() { return S().launch ? *S().launch : FromProfile(true); }
+void ReviewScript::SetRequestAnswer(ReviewAnswer answer) { S().request.Set(answer); }
+void ReviewScript::SetLaunchAnswer(ReviewAnswer answer) { S().launch.Set(answer); }
+ReviewAnswer ReviewScript::RequestAnswer() {
+  return S().request.Next([] { return FromProfile(false); });
+}
+ReviewAnswer ReviewScript::LaunchAnswer() {
+  return S().launch.Next([] { return FromProfile(true); });
+}
 
 int ReviewScript::CompletePending(ReviewErrorCode error) {
   auto requests = std::move(S().heldRequests);
