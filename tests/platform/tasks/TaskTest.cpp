@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -104,4 +107,37 @@ TEST_F(TaskTest, UnfinishedTaskWithContinuationDoesNotLeak) {
   TaskCompletionSource<int> source;
   auto next = source.GetTask().ContinueWithOnMainThread([](const Task<int>& t) { return t.Result(); });
   EXPECT_FALSE(next.IsCompleted());
+}
+
+// Workers race to finish one task while the main thread keeps adding continuations: one answer
+// wins, and every continuation runs once, on the main thread, seeing that answer.
+TEST_F(TaskTest, WorkersRacingToFinishLetOneWinAndEachContinuationRunsOnce) {
+  constexpr int kWorkers = 4;
+  constexpr size_t kContinuations = 200;
+  TaskCompletionSource<int> source;
+  std::atomic<int> wins{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> workers;
+  for (int w = 0; w < kWorkers; ++w)
+    workers.emplace_back([&, w] {
+      while (!go) std::this_thread::yield();
+      if (source.SetResult(w + 1)) wins.fetch_add(1);
+    });
+  const auto mainThread = std::this_thread::get_id();
+  std::vector<int> seen;
+  bool offMain = false;
+  go = true;
+  for (size_t i = 0; i < kContinuations; ++i)
+    source.GetTask().ContinueWithOnMainThread([&](const Task<int>& t) {
+      offMain = offMain || std::this_thread::get_id() != mainThread;
+      seen.push_back(t.Result());
+    });
+  for (auto& t : workers) t.join();
+  Settle();
+
+  EXPECT_EQ(wins.load(), 1);
+  EXPECT_FALSE(offMain);
+  ASSERT_EQ(seen.size(), kContinuations);
+  const int winner = source.GetTask().Result();
+  EXPECT_EQ(static_cast<size_t>(std::count(seen.begin(), seen.end(), winner)), kContinuations);
 }
