@@ -24,7 +24,9 @@ std::u32string Utf8::Decode(std::string_view s) {
       }
       cp = (cp << 6) | (b & 0x3F);
     }
-    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    // Overlong forms are malformed too: "\xC0\xAF" must not read as '/'.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!ok || cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
       out.push_back(U'\uFFFD');
       ++i;
       continue;
