@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
+#include "game/GameWorld.h"
 
 // The face's controller (Assets/Resources/Animators/Face.json) played by the engine: the face's
 // frames come only from its animation events, each expression ends with "Idol", and the "Idol"
@@ -47,7 +48,7 @@ class FaceEvents : public Behaviour {
 using Calls = std::vector<std::string>;
 
 struct FaceController : ::testing::Test {
-  TestWorld world{TestWorld::Options{.stepNs = kStep}};
+  TestWorld world{GameWorldOptions(TestWorld::Options{.stepNs = kStep})};
   std::shared_ptr<const AnimatorController> controller;
   Animator* animator = nullptr;
   Calls calls;
