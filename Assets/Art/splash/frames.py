@@ -229,6 +229,12 @@ def main():
     sprites.append({"name": "cat_peaks_paws", "svg": "splash/cat_paws.svg", "size": [300, 200]})
     singles = [{"path": "Splash/background", "svg": "splash/background.svg", "size": [1080, 1920]},
                {"path": "Splash/block", "svg": "splash/block.svg", "size": [210, 210], "vars": {"wood": "#f0c48a"}}]
+    face_vars = {"fur": "#f7b267", "fur_dark": "#e58d4b", "cream": "#fff3e2", "ear_in": "#ffb7c5", "nose": "#f2789f",
+                 "iris": "#58b99a", "look_x": "0", "look_y": "0", "ear_l": "0", "ear_r": "-6",
+                 "mouth": "splash/mouth_open.svg"}
+    face_vars.update(eyes("open", 0))
+    singles.append({"path": "UI/Logo/home", "svg": "splash/home_logo.svg", "size": [1000, 600]})
+    singles.append({"path": "UI/Home/presenter", "svg": "splash/presenter.svg", "size": [560, 780], "vars": face_vars})
     for letter, (colour, glyph, shine) in LETTERS.items():
         singles.append({"path": f"Splash/letter{letter}", "svg": "splash/letter.svg", "size": [170, 170],
                         "vars": {"letter": colour, "glyph": glyph, "shine": shine}})
