@@ -35,10 +35,51 @@ struct Envelope {
   }
 };
 
+// A value, or several spread evenly over u = 0..1 and joined in straight lines (At) or, for
+// pitches, in equal ratios (Geometric).
 struct Ramp {
-  double from = 0, to = 0;
+  std::vector<double> points;
   bool set = false;
-  double At(double u) const { return from + (to - from) * std::clamp(u, 0.0, 1.0); }
+
+  double At(double u) const {
+    return Along(u, [](double a, double b, double f) { return a + (b - a) * f; });
+  }
+  double Geometric(double u) const {
+    return Along(u, [](double a, double b, double f) { return a * std::pow(b / a, f); });
+  }
+  bool Moves() const { return points.size() > 1; }
+
+ private:
+  template <typename Mix>
+  double Along(double u, Mix mix) const {
+    if (points.size() < 2) return points.empty() ? 0.0 : points.front();
+    double pos = std::clamp(u, 0.0, 1.0) * double(points.size() - 1);
+    size_t i = std::min(static_cast<size_t>(pos), points.size() - 2);
+    return mix(points[i], points[i + 1], pos - double(i));
+  }
+};
+
+// A resonant band-pass (constant peak gain) whose centre may glide: vowel-like colour for voices.
+struct Formant {
+  Ramp freq;
+  double q = 5, gain = 1;
+};
+
+class BandPass {
+ public:
+  double Step(double x, double freq, double q) {
+    double w = 2 * std::numbers::pi * std::min(freq, 0.45 * Synth::kRate) / Synth::kRate;
+    double alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
+    double y = (alpha * x - alpha * x2 + 2 * std::cos(w) * y1 - (1 - alpha) * y2) / a0;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+
+ private:
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
 
 class Noise {
@@ -79,7 +120,8 @@ double PolyBlep(double t, double dt) {
 
 struct Voice {
   double start = 0, gate = 0, velocity = 1;
-  double freqFrom = 0, freqTo = 0, sweepTime = 0;
+  Ramp freq;
+  double sweepTime = 0;
 };
 
 struct Layer {
@@ -87,6 +129,7 @@ struct Layer {
   Envelope env;
   std::vector<Voice> voices;
   Ramp lowpass, highpass;
+  std::vector<Formant> formants;
   double gain = 1.0, duty = 0.5, start = 0.0, length = 0.0;
   double vibratoRate = 0, vibratoDepth = 0, tremoloRate = 0, tremoloDepth = 0;
   std::uint64_t seed = 1;
@@ -102,13 +145,32 @@ double Number(const json& v, const std::string& where, const char* key, double l
 Ramp ParseRamp(const json& v, const std::string& where, const char* key, double lo, double hi) {
   Ramp r;
   r.set = true;
-  if (v.is_array() && v.size() == 2) {
-    r.from = Number(v[0], where, key, lo, hi);
-    r.to = Number(v[1], where, key, lo, hi);
+  if (v.is_array()) {
+    if (v.size() < 2) throw Error(fmt::format("{}: \"{}\" must be a number or a list of two or more", where, key));
+    for (const json& p : v) r.points.push_back(Number(p, where, key, lo, hi));
   } else {
-    r.from = r.to = Number(v, where, key, lo, hi);
+    r.points.push_back(Number(v, where, key, lo, hi));
   }
   return r;
+}
+
+std::vector<Formant> ParseFormants(const json& v, const std::string& where) {
+  if (!v.is_array() || v.empty()) {
+    throw Error(fmt::format("{}: \"formants\" must be a list of {{\"freq\", \"q\", \"gain\"}}", where));
+  }
+  std::vector<Formant> formants;
+  for (const json& f : v) {
+    if (!f.is_object() || !f.contains("freq")) throw Error(fmt::format("{}: a formant needs \"freq\"", where));
+    for (auto& [k, value] : f.items()) {
+      if (k != "freq" && k != "q" && k != "gain") throw Error(fmt::format("{}: unknown formant key \"{}\"", where, k));
+    }
+    Formant formant;
+    formant.freq = ParseRamp(f["freq"], where, "formant freq", 20, 20000);
+    if (f.contains("q")) formant.q = Number(f["q"], where, "formant q", 0.3, 100);
+    if (f.contains("gain")) formant.gain = Number(f["gain"], where, "formant gain", 0, 16);
+    formants.push_back(formant);
+  }
+  return formants;
 }
 
 Wave ParseWave(const json& v, const std::string& where) {
@@ -126,9 +188,9 @@ Wave ParseWave(const json& v, const std::string& where) {
 double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 Layer ParseLayer(const json& j, const std::string& where, double clipSeconds, double renderSeconds, bool loop) {
-  static const std::set<std::string> known = {"wave",      "freq",   "sweep_time", "notes",   "bpm",      "gate",
-                                              "transpose", "repeat", "env",        "lowpass", "highpass", "start",
-                                              "length",    "gain",   "duty",       "seed",    "vibrato",  "tremolo"};
+  static const std::set<std::string> known = {
+      "wave",     "freq",  "sweep_time", "notes", "bpm",  "gate", "transpose", "repeat",  "env",     "lowpass",
+      "highpass", "start", "length",     "gain",  "duty", "seed", "vibrato",   "tremolo", "formants"};
   if (!j.is_object()) throw Error(fmt::format("{}: a layer must be an object", where));
   for (auto& [k, v] : j.items()) {
     if (!known.count(k)) throw Error(fmt::format("{}: unknown key \"{}\"", where, k));
@@ -153,6 +215,7 @@ Layer ParseLayer(const json& j, const std::string& where, double clipSeconds, do
   }
   if (j.contains("lowpass")) L.lowpass = ParseRamp(j["lowpass"], where, "lowpass", 1, 22050);
   if (j.contains("highpass")) L.highpass = ParseRamp(j["highpass"], where, "highpass", 1, 22050);
+  if (j.contains("formants")) L.formants = ParseFormants(j["formants"], where);
   if (j.contains("gain")) L.gain = Number(j["gain"], where, "gain", 0, 16);
   if (j.contains("duty")) L.duty = Number(j["duty"], where, "duty", 0.01, 0.99);
   if (j.contains("seed")) L.seed = static_cast<std::uint64_t>(Number(j["seed"], where, "seed", 0, 1e15));
@@ -215,12 +278,11 @@ Layer ParseLayer(const json& j, const std::string& where, double clipSeconds, do
           v.start = t;
           v.gate = s.beats * beat * gateFraction;
           v.velocity = s.velocity;
-          v.freqFrom = v.freqTo = MidiToHz(m + transpose);
+          v.freq.points = {MidiToHz(m + transpose)};
           v.sweepTime = 1;
           if (drum.set) {
             // A drum: every note plays the same sweep; the note only says when.
-            v.freqFrom = drum.from;
-            v.freqTo = drum.to;
+            v.freq = drum;
             v.sweepTime = drumSweep > 0 ? drumSweep : std::max(v.gate, 0.001);
           }
           if (t < end) L.voices.push_back(v);
@@ -232,9 +294,7 @@ Layer ParseLayer(const json& j, const std::string& where, double clipSeconds, do
     Voice v;
     v.start = L.start;
     v.gate = std::max(0.0, L.length - L.env.r);
-    Ramp f = j.contains("freq") ? ParseRamp(j["freq"], where, "freq", 1, 22050) : Ramp{440, 440, true};
-    v.freqFrom = f.from;
-    v.freqTo = f.to;
+    v.freq = j.contains("freq") ? ParseRamp(j["freq"], where, "freq", 1, 22050) : Ramp{{440}, true};
     v.sweepTime = j.contains("sweep_time") ? Number(j["sweep_time"], where, "sweep_time", 0.001, 600) : L.length;
     L.voices.push_back(v);
   }
@@ -253,10 +313,7 @@ void RenderLayer(const Layer& L, std::vector<double>& mix) {
     for (size_t i = first; i < last; ++i) {
       double t = double(i - first) * dt;
       double level = L.env.At(t, v.gate) * v.velocity;
-      double freq = v.freqFrom;
-      if (v.freqTo != v.freqFrom) {
-        freq = v.freqFrom * std::pow(v.freqTo / v.freqFrom, std::clamp(t / v.sweepTime, 0.0, 1.0));
-      }
+      double freq = v.freq.Moves() ? v.freq.Geometric(t / v.sweepTime) : v.freq.points.front();
       if (L.vibratoDepth > 0) {
         freq *= std::pow(2.0, L.vibratoDepth / 12.0 * std::sin(2 * std::numbers::pi * L.vibratoRate * t));
       }
@@ -280,11 +337,19 @@ void RenderLayer(const Layer& L, std::vector<double>& mix) {
   }
   // Filters and tremolo run over the whole layer, so noise drums share one colour.
   double lp = 0, hpLow = 0;
+  std::vector<BandPass> bands(L.formants.size());
   double layerStart = L.start, layerLength = std::max(L.length, dt);
   for (size_t i = 0; i < frames; ++i) {
     double t = double(i) * dt;
     double u = (t - layerStart) / layerLength;
     double x = buf[i];
+    if (!L.formants.empty()) {
+      double sum = 0;
+      for (size_t f = 0; f < bands.size(); ++f) {
+        sum += L.formants[f].gain * bands[f].Step(x, L.formants[f].freq.At(u), L.formants[f].q);
+      }
+      x = sum;
+    }
     if (L.lowpass.set) {
       double a = 1.0 - std::exp(-2 * std::numbers::pi * L.lowpass.At(u) * dt);
       lp += a * (x - lp);

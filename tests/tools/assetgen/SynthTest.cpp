@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <numbers>
 
 using nlohmann::json;
 
@@ -21,6 +22,24 @@ Steps Measure(const std::vector<float>& s) {
   for (size_t i = 1; i < s.size(); ++i) st.inner = std::max(st.inner, std::abs(s[i] - s[i - 1]));
   st.seam = std::abs(s.front() - s.back());
   return st;
+}
+
+// Power of one frequency over samples [from, to) (Goertzel).
+double PowerAt(const std::vector<float>& s, double hz, size_t from, size_t to) {
+  double w = 2 * std::numbers::pi * hz / 44100, c = 2 * std::cos(w), s1 = 0, s2 = 0;
+  for (size_t i = from; i < to; ++i) {
+    double s0 = s[i] + c * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  return s1 * s1 + s2 * s2 - c * s1 * s2;
+}
+
+// Frequency from the rising zero crossings in [from, to).
+double PitchIn(const std::vector<float>& s, size_t from, size_t to) {
+  int rises = 0;
+  for (size_t i = from + 1; i < to; ++i) rises += s[i - 1] < 0 && s[i] >= 0;
+  return rises * 44100.0 / double(to - from);
 }
 
 TEST(SynthTest, ClipHasExactlyRoundedSecondsTimesRateFrames) {
@@ -70,6 +89,44 @@ TEST(SynthTest, LoopJoinsItsLastSampleToItsFirstWithoutAJump) {
   }
 }
 
+TEST(SynthTest, FormantsLiftTheHarmonicsNearTheirFrequency) {
+  // A 110 Hz saw: its 3rd harmonic (330 Hz) is three times as strong as its 9th (990 Hz), until a
+  // formant picks one out. A gliding formant picks out each in its half of the clip.
+  const size_t half = 22050;
+  struct Case {
+    const char* name;
+    json formants;
+    bool firstHalfHigh, secondHalfHigh;  // does 990 Hz outweigh 330 Hz there?
+  } cases[] = {
+      {"none", nullptr, false, false},
+      {"at 990 Hz", {{{"freq", 990}, {"q", 8}}}, true, true},
+      {"at 330 Hz", {{{"freq", 330}, {"q", 8}}}, false, false},
+      {"gliding 330 to 990 Hz", {{{"freq", {330, 330, 990, 990}}, {"q", 8}}}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    json layer = {{"wave", "saw"}, {"freq", 110}, {"env", {{"a", 0}, {"d", 0}, {"s", 1}, {"r", 0}}}};
+    if (!c.formants.is_null()) layer["formants"] = c.formants;
+    auto s = assetgen::Synth::Render({{"seconds", 1.0}, {"recipe", layer}}, c.name);
+    // Skip the settling at each start; compare the two harmonics within each half.
+    double low1 = PowerAt(s, 330, 4410, half), high1 = PowerAt(s, 990, 4410, half);
+    double low2 = PowerAt(s, 330, half + 4410, 2 * half), high2 = PowerAt(s, 990, half + 4410, 2 * half);
+    EXPECT_EQ(high1 > 4 * low1, c.firstHalfHigh) << high1 / low1;
+    EXPECT_EQ(high2 > 4 * low2, c.secondHalfHigh) << high2 / low2;
+    EXPECT_EQ(low1 > 4 * high1, !c.firstHalfHigh) << low1 / high1;
+  }
+}
+
+TEST(SynthTest, PitchGlidesThroughEveryPointOfItsList) {
+  // 400 -> 800 -> 400 Hz over the clip: the middle is an octave above both ends.
+  json clip = {{"seconds", 1.0}, {"recipe", {{"wave", "sine"}, {"freq", {400, 800, 400}}}}};
+  auto s = assetgen::Synth::Render(clip, "glide");
+  // Over 50 ms the pitch moves by 1/20 octave; a count of crossings resolves 20 Hz.
+  EXPECT_NEAR(PitchIn(s, 0, 2205), 410, 25);       // the first 50 ms
+  EXPECT_NEAR(PitchIn(s, 20948, 23153), 790, 25);  // 50 ms round the middle
+  EXPECT_NEAR(PitchIn(s, 41895, 44100), 410, 25);  // the last 50 ms
+}
+
 TEST(SynthTest, BadRecipesAreRejectedByName) {
   struct Case {
     json clip;
@@ -80,6 +137,10 @@ TEST(SynthTest, BadRecipesAreRejectedByName) {
       {{{"recipe", {{"wave", "sine"}}}}, "needs \"seconds\""},
       {{{"seconds", 0.1}, {"recipe", {{"notes", {{60}}}}}}, "a note is [midi, beats]"},
       {{{"seconds", 0.1}, {"recipe", {{"wave", "sine"}, {"gain", 0}}}}, "renders silence"},
+      {{{"seconds", 0.1}, {"recipe", {{"wave", "saw"}, {"freq", {440}}}}}, "a list of two or more"},
+      {{{"seconds", 0.1}, {"recipe", {{"wave", "saw"}, {"formants", {{{"q", 5}}}}}}}, "a formant needs \"freq\""},
+      {{{"seconds", 0.1}, {"recipe", {{"wave", "saw"}, {"formants", {{{"freq", 500}, {"width", 5}}}}}}},
+       "unknown formant key \"width\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip.dump());
