@@ -103,6 +103,7 @@ def peaking_frame(f):
 # frames; the cat's place in the canvas is the wanted screen path minus the image's place.
 JUMP_W, JUMP_H = 480, 530
 JUMP_TOP = PEAKING_Y - 35 + JUMP_H // 2  # the canvas's top edge on screen after the splash's shift
+assert JUMP_TOP - JUMP_H == EDGE, "the leap's canvas ends on the blocks' top edge"
 JUMP_START_LEFT = 642   # the canvas's left edge at the move's start (screen edge 540 + 102)
 
 
@@ -161,7 +162,6 @@ def jump_frame(f):
     cx, cy = x - left, JUMP_TOP - y
     v["body"] = f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({channel(ch['sx'], f):.3f} {channel(ch['sy'], f):.3f})"
     v["head_rot"] = num(-rot * 0.6)
-    v["edge"] = num(JUMP_TOP - EDGE)
     v["tail"] = num(channel(ch["tail"], f))
     for leg, joint in (("ff", SHOULDER), ("fn", (SHOULDER[0] - 8, SHOULDER[1] + 4)), ("bf", HIP),
                        ("bn", (HIP[0] + 6, HIP[1] + 4))):

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ArtManifest.h"
 #include "AssetGen.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,24 @@ class AssetGenFixture : public ::testing::Test {
 
   static std::filesystem::path RepoRoot() {
     return std::filesystem::weakly_canonical(std::filesystem::path(__FILE__).parent_path() / "../../..");
+  }
+
+  // The game's art manifest with its parts.
+  static nlohmann::json GameArt() {
+    nlohmann::json art;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(assetgen::AssetGen::ReadManifest(RepoRoot() / "Assets/Art/manifest.json", art, errors));
+    EXPECT_TRUE(errors.empty());
+    return art;
+  }
+
+  // Renders some of the game's entries ({"sprites": [...], "atlases": [...]}) into `out` with the
+  // game's palette and drawings; the planning errors, if any.
+  std::vector<std::string> BuildGameArt(nlohmann::json entries) {
+    entries["palette"] = GameArt()["palette"];
+    std::vector<std::string> errors;
+    for (auto& job : assetgen::ArtManifest::Plan(entries, RepoRoot() / "Assets/Art", errors)) job.build(out);
+    return errors;
   }
 
   void Write(const std::string& relative, const std::string& text) {

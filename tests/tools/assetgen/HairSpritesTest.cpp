@@ -21,17 +21,15 @@ class HairSpritesTest : public AssetGenFixture {
  protected:
   void SetUp() override {
     AssetGenFixture::SetUp();
-    json art;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(assetgen::AssetGen::ReadManifest(RepoRoot() / "Assets/Art/manifest.json", art, errors));
-    json hair = {{"palette", art["palette"]}, {"sprites", json::array()}};
+    const json art = GameArt();
+    json hair = {{"sprites", json::array()}};
     for (const json& e : art["sprites"]) {
       if (e["path"].get<std::string>().rfind("HairSprites/", 0) == 0) {
         hair["sprites"].push_back(e);
         entries[e["path"].get<std::string>().substr(12)] = e;
       }
     }
-    for (auto& job : assetgen::ArtManifest::Plan(hair, RepoRoot() / "Assets/Art", errors)) job.build(out);
+    std::vector<std::string> errors = BuildGameArt(hair);
     ASSERT_TRUE(errors.empty()) << errors.front();
     for (const auto& file : std::filesystem::directory_iterator(out / "HairSprites")) {
       names.push_back(file.path().stem().string());

@@ -156,7 +156,8 @@ TEST(SynthTest, BadRecipesAreRejectedByName) {
 
 class GameManifestsTest : public AssetGenFixture {};
 
-// The game's own manifests build cleanly, every sprite at its size, every loop seamless.
+// The game's own manifests build cleanly, every sprite at its size, every clip at its length and
+// below full scale (a clipped clip crackles), every loop seamless.
 TEST_F(GameManifestsTest, EveryEntryBuilds) {
   assetgen::AssetGen::Options o;
   o.artManifest = RepoRoot() / "Assets/Art/manifest.json";
@@ -182,6 +183,9 @@ TEST_F(GameManifestsTest, EveryEntryBuilds) {
     auto s = assetgen::Synth::Render(c, c["path"]);
     std::string wav = Read(out / (c["path"].get<std::string>() + ".wav"));
     EXPECT_EQ(wav.size(), 44 + 2 * static_cast<size_t>(std::llround(c["seconds"].get<double>() * 44100)));
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
+    EXPECT_LT(peak, 0.99f);
     if (c.value("loop", false)) {
       Steps st = Measure(s);
       EXPECT_LE(st.seam, st.inner * 1.05f);
