@@ -103,7 +103,9 @@ TEST_F(FaceController, IdleBlinksEveryFewSecondsAndEachExpressionReturnsThroughI
   world.StepSeconds(7.0);
   Calls idle = Take();
   ASSERT_FALSE(idle.empty());
-  EXPECT_EQ(idle.front(), "Blink 0") << "idle opens the eyes first";
+  ASSERT_GE(idle.size(), 2u);
+  EXPECT_EQ(Calls(idle.begin(), idle.begin() + 2), (Calls{"Surprised 0", "Blink 0"}))
+      << "idle first rests the eyebrows and opens the eyes";
   int blinks = 0;
   for (size_t i = 0; i + 3 < idle.size(); ++i) {
     blinks += Calls(idle.begin() + i, idle.begin() + i + 4) == Calls{"Blink 1", "Blink 2", "Blink 1", "Blink 0"};
@@ -123,8 +125,9 @@ TEST_F(FaceController, IdleBlinksEveryFewSecondsAndEachExpressionReturnsThroughI
     EXPECT_LE(length, 2.5);
     bool closedEyes = false;
     for (size_t i = 0; i + 1 < played.size(); ++i) {
-      // Surprised may first open the eyes (a frame before it may have hidden them).
-      if (played[i] == "Blink 0" && i == 0) continue;
+      // Each expression first opens the eyes (Surprised: a frame before it may have hidden them) or
+      // rests the eyebrows (the others: a surprise they cut into may have raised them).
+      if (i == 0 && (played[i] == "Blink 0" || played[i] == "Surprised 0")) continue;
       EXPECT_EQ(played[i].rfind(std::string(expression) + " ", 0), 0u) << played[i];
       closedEyes = closedEyes || played[i] == std::string(expression) + " 2";
     }
@@ -136,7 +139,7 @@ TEST_F(FaceController, IdleBlinksEveryFewSecondsAndEachExpressionReturnsThroughI
     animator->SetTrigger("Idol");
     world.Step(2);
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
-    EXPECT_EQ(Take(), Calls{"Blink 0"}) << "back to the open-eyed neutral face";
+    EXPECT_EQ(Take(), (Calls{"Surprised 0", "Blink 0"})) << "back to the neutral eyebrows and open-eyed face";
   }
 }
 
