@@ -1,7 +1,9 @@
 #include "Scenes/Screens.h"
 
 #include "Base/Ads/Scripts/AdSceneObjects.h"
+#include "Scenes/SalonParts.h"
 #include "Scenes/ScreenParts.h"
+#include "Scripts/Gameplay/GamePlayManager.h"
 #include "Scripts/Shell/Screens/Loader.h"
 #include "Scripts/Shell/Screens/SceneAutoAdvance.h"
 #include "engine/core/GameObject.h"
@@ -32,22 +34,6 @@ GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_
   image->preserveAspect = true;
   image->raycastTarget = false;
   return go;
-}
-
-// The sample character in parts: body, head, face and eyes stacked at the neck point.
-GameObject* AddCharacter(GameObject* parent, Vector2 neck) {
-  GameObject* character = ui::CreateUIObject("Character", parent->transform());
-  dynamic_cast<RectTransform*>(character->transform())->SetAnchoredPosition(neck);
-  auto atlas = Resources::Load<SpriteAtlas>("Gameplay/Characters/character00Atlas");
-  auto part = [&](const char* name, Vector2 size, float pivotY) {
-    GameObject* p = AddPicture(character, name, atlas ? atlas->GetSprite(name) : nullptr, {0, 0}, size);
-    dynamic_cast<RectTransform*>(p->transform())->SetPivot({0.5f, pivotY});
-  };
-  part("body", {576, 576}, 0.8125f);
-  part("head", {576, 624}, 0.0625f);
-  part("face_idle", {576, 624}, 0.0625f);
-  part("eyes_open", {576, 624}, 0.0625f);
-  return character;
 }
 }  // namespace
 
@@ -90,7 +76,7 @@ void BuildSelect() {
 void BuildSalon() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Salon");
-  GameObject* character = AddCharacter(content, {0, 60});
+  GameObject* character = SalonParts::AddCharacter(content, {0, 290})->character;
   AddMoveButton(content, "HomeButton", "UI/Buttons/home", {-380, 820}, kRound, "", false, 1, 0.5f,
                 ScreenTransition::Slide);
   AddMoveButton(content, "PhotoButton", "UI/Buttons/pill_green", {0, -780}, kPill, "photo", true, 1, 0,

@@ -15,8 +15,8 @@ namespace assetgen {
 //   {"palette": {...shared colours...},
 //    "sprites": [{"path": "UI/Buttons/play", "svg": "ui/play.svg", "size": [256,256],
 //                 "vars": {...}, "pivot": [0.5,0.5], "border": [l,b,r,t]}],
-//    "atlases": [{"atlas": "Gameplay/Characters/character00Atlas", "vars": {...},
-//                 "sprites": [{"name": "head", "svg": ..., "size": ..., "vars": ..., "pivot": ...}]}]}
+//    "atlases": [{"atlas": "Gameplay/Characters/character01Atlas", "vars": {...},
+//                 "sprites": [{"name": "character01_head", "svg": ..., "size": ..., "vars": ..., "pivot": ...}]}]}
 // Entries that cannot be planned go to `errors`; the others still build.
 class ArtManifest {
  public:
