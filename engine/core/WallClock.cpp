@@ -64,9 +64,11 @@ void StartAt(const LocalDateTime& local) {
 }
 }  // namespace
 
-LocalDateTime WallClock::Now() {
+LocalDateTime WallClock::Now() { return FromNs(NowTime().time_since_epoch().count()); }
+
+local_time<nanoseconds> WallClock::NowTime() {
   if (!S().started) StartAt(SystemLocalNow());
-  return FromNs(S().startLocalNs + (RealNs() - S().startRealNs) + S().jumpNs);
+  return local_time<nanoseconds>{nanoseconds{S().startLocalNs + (RealNs() - S().startRealNs) + S().jumpNs}};
 }
 
 bool WallClock::SetStart(const LocalDateTime& local) {

@@ -2,6 +2,7 @@
 // The device's local date and time. It starts from the system's local time when first read (or from
 // a start a test or a device profile sets) and then moves with the engine's real time, so a test
 // clock drives it; Jump moves it by hand, as a user changing the device date would.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct LocalDateTime {
 class WallClock {
  public:
   static LocalDateTime Now();
+  // The same reading to the nanosecond, as a local time point (no zone), for schedules that
+  // keep fractions of a second.
+  static std::chrono::local_time<std::chrono::nanoseconds> NowTime();
   // From this moment Now() reads `local` plus the real time that passes. An invalid date is
   // refused with a warning and the clock keeps running as it was.
   static bool SetStart(const LocalDateTime& local);

@@ -20,6 +20,17 @@ TEST(WallClockTest, MovesWithRealTimeAndJumps) {
   EXPECT_EQ(WallClock::Now().day, 28) << "a refused start leaves the clock as it was";
 }
 
+// Now() drops the fraction of a second; NowTime() keeps it, on the same reading.
+TEST(WallClockTest, PreciseReadingKeepsTheFractionNowDrops) {
+  using namespace std::chrono;
+  engine::TestWorld world;
+  ASSERT_TRUE(WallClock::SetStart({2025, 3, 10, 12, 0, 0}));
+  world.Core().Clock().AdvanceRealTime(1'750'000'000);
+  EXPECT_EQ(WallClock::Now(), (LocalDateTime{2025, 3, 10, 12, 0, 1}));
+  local_days day{year{2025} / 3 / 10};
+  EXPECT_EQ(WallClock::NowTime(), day + 12h + 1750ms);
+}
+
 TEST(WallClockTest, DatesReadWriteAndCount) {
   EXPECT_EQ(WallClock::FormatDate({987, 3, 4, 5, 6, 7}), "0987-03-04");
   EXPECT_EQ(WallClock::ParseDate("2024-12-31"), (LocalDateTime{2024, 12, 31, 0, 0, 0}));
