@@ -1,6 +1,8 @@
 #include "Scenes/Screens.h"
 
 #include "Base/Ads/Scripts/AdSceneObjects.h"
+#include "DromelSDK/NotificationData.h"
+#include "DromelSDK/NotificationManager.h"
 #include "Scenes/SalonParts.h"
 #include "Scenes/ScreenParts.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
@@ -42,6 +44,8 @@ void BuildLoading() {
   AddBackground(content, "UI/Backgrounds/Loading");
   AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 300}, {960, 540});
   PlaceAdSceneObjects();
+  auto* notifications = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+  notifications->notificationData = Resources::Load<NotificationData>("NotificationData");
   GameObject::Create("Loading")->AddComponent<SceneAutoAdvance>()->target = 1;
 }
 

@@ -14,35 +14,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/testing/StandInWorld.h"
-#include "game/GameWorld.h"
+#include "game/RunningGame.h"
 
 using namespace engine;
 
-namespace {
-struct Game {
-  Game() {
-    world.SetBuildList(GameBuild::BuildList());
-    GameBuild::RegisterStartupHooks();
-    world.LoadFirstScene();
-  }
-  Vector2 CenterOf(const std::string& path) {
-    GameObject* g = world.Find(path);
-    EXPECT_NE(g, nullptr) << path;
-    if (!g) return {};
-    auto corners = dynamic_cast<RectTransform*>(g->transform())->GetWorldCorners();
-    return Vector2((corners[0] + corners[2]) * 0.5f);
-  }
-  bool WaitForScene(const std::string& name) {
-    return world.StepUntil(
-        [&] {
-          return SceneManager::GetActiveScene().name() == name && ScreenLoader::instance &&
-                 !ScreenLoader::instance->isLoadingScreen;
-        },
-        600);
-  }
-  platform::StandInWorld world{GameWorldOptions()};
-};
-}  // namespace
+using Game = RunningGame;
 
 TEST(GameFlow, LoadingHandsOverToHomeWhereTheLoaderMakesTheManagers) {
   Game g;

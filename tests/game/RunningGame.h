@@ -1,0 +1,43 @@
+#pragma once
+// The whole game in a stand-in world, from the loading scene on, as the executable starts it;
+// with waits for a screen to settle and the centres of its controls for taps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Scenes/GameBuild.h"
+#include "Scripts/Shell/Screens/ScreenLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameWorld.h"
+#include "platform/testing/StandInWorld.h"
+
+struct RunningGame {
+  RunningGame() {
+    world.SetBuildList(GameBuild::BuildList());
+    GameBuild::RegisterStartupHooks();
+    world.LoadFirstScene();
+  }
+  // The screen is active and no move is running.
+  bool WaitForScene(const std::string& name) {
+    return world.StepUntil(
+        [&] {
+          return engine::SceneManager::GetActiveScene().name() == name && ScreenLoader::instance &&
+                 !ScreenLoader::instance->isLoadingScreen;
+        },
+        600);
+  }
+  engine::Vector2 CenterOf(engine::GameObject* g) {
+    EXPECT_NE(g, nullptr);
+    if (!g) return {};
+    auto corners = dynamic_cast<engine::RectTransform*>(g->transform())->GetWorldCorners();
+    return engine::Vector2((corners[0] + corners[2]) * 0.5f);
+  }
+  engine::Vector2 CenterOf(const std::string& path) {
+    engine::GameObject* g = world.Find(path);
+    EXPECT_NE(g, nullptr) << path;
+    return CenterOf(g);
+  }
+  platform::StandInWorld world{GameWorldOptions()};
+};
