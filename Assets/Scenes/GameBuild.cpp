@@ -4,6 +4,7 @@
 
 #include "DromelSDK/SceneManagerInterceptor.h"
 #include "Prefabs/ManagerTemplates.h"
+#include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/Screens.h"
 
 namespace GameBuild {
@@ -30,6 +31,7 @@ std::vector<engine::SceneBuildEntry> BuildList() {
 
 void RegisterStartupHooks() {
   ManagerTemplates::Register();
+  NetworkPopupTemplate::Register();
   // Every load the game requests is timed and opens a scene session.
   InstallSceneLoadInterception();
 }

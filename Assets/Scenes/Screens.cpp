@@ -3,6 +3,7 @@
 #include "Base/Ads/Scripts/AdSceneObjects.h"
 #include "DromelSDK/NotificationData.h"
 #include "DromelSDK/NotificationManager.h"
+#include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/SalonParts.h"
 #include "Scenes/ScreenParts.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
@@ -65,6 +66,7 @@ void BuildHome() {
   AddMoveButton(content, "PlayButton", "UI/Buttons/play", {0, 60}, {300, 300}, "", true, 1, 0.5f,
                 ScreenTransition::Slide);
   AddLocalizedLabel(content, "PlayLabel", "play", {0, -150}, {900, 130}, 90);
+  NetworkPopupTemplate::Place();
 }
 
 void BuildSelect() {
@@ -75,6 +77,7 @@ void BuildSelect() {
                 ScreenTransition::Slide);
   AddMoveButton(content, "Character0", "UI/Characters/character00", {0, 0}, {560, 560}, "", true, 1, 0.5f,
                 ScreenTransition::Slide);
+  NetworkPopupTemplate::Place();
 }
 
 void BuildSalon() {
@@ -85,6 +88,7 @@ void BuildSalon() {
                 ScreenTransition::Slide);
   AddMoveButton(content, "PhotoButton", "UI/Buttons/pill_green", {0, -780}, kPill, "photo", true, 1, 0,
                 ScreenTransition::None, character);
+  NetworkPopupTemplate::Place();
 }
 
 void BuildPhoto() {
@@ -93,6 +97,7 @@ void BuildPhoto() {
   AddLocalizedLabel(content, "Title", "take_photo", {0, 780}, {1000, 160}, 80);
   AddMoveButton(content, "PlayAgainButton", "UI/Buttons/pill", {0, -780}, kPill, "play_again", false, 1, 0.5f,
                 ScreenTransition::Slide);
+  NetworkPopupTemplate::Place();
 }
 
 }  // namespace Screens
