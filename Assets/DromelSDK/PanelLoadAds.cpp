@@ -1,5 +1,6 @@
 #include "DromelSDK/PanelLoadAds.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneSingleton.h"
 
 engine::Ref<PanelLoadAds> PanelLoadAds::instance;
@@ -11,5 +12,6 @@ void PanelLoadAds::Awake() {
 void PanelLoadAds::OnDestroy() { engine::SceneSingleton::Release(instance, this); }
 
 void PanelLoadAds::ShowPanel() {
-  // The panel's content and its interstitial come with the ad panels; a request is a no-op until then.
+  engine::Log::Info("ShowPanel Load Ads");
+  // The panel's content and its interstitial come with the ad panels; a request goes no further until then.
 }
