@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "Scripts/Gameplay/Categories.h"
 #include "Scripts/Shell/Windows/AndroidDialog.h"
 #include "Scripts/Shell/Audio/ClickSound.h"
 #include "Scripts/Shell/Text/LocalizedText.h"
@@ -25,15 +26,18 @@ using namespace engine;
 
 namespace WindowTemplates {
 namespace {
-// The windows of the table: name, title key. Their own content comes with their own classes.
+// The windows of the table: name, title key, and the window's own class with its content where
+// it has one (else a frame that only closes).
 struct WindowEntry {
   const char* name;
   const char* titleKey;
+  Window* (*build)(GameObject* root, GameObject* frame) = nullptr;
 };
+Window* BuildCategories(GameObject* root, GameObject* frame);
 constexpr std::array<WindowEntry, 4> kWindows{{
     {"RateUs", "rate_us_title"},
     {"ForParents", "parents_title"},
-    {"Categories", "categories"},
+    {"Categories", "categories", BuildCategories},
     {"MoreGames", "more_games_title"},
 }};
 
@@ -94,12 +98,28 @@ Button* AddButton(GameObject* parent, const std::string& name, const std::string
   return button;
 }
 
+// The salon's kinds of things, a picture each, two by two on the frame; a tile answers a tap
+// with its click sound.
+Window* BuildCategories(GameObject* root, GameObject* frame) {
+  auto* window = root->AddComponent<Categories>();
+  const std::array<const char*, 4> kinds{{"hair", "makeup", "clothes", "accessories"}};
+  const Vector2 kTile{340, 340};
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const Vector2 at{i % 2 == 0 ? -190.f : 190.f, i < 2 ? 150.f : -240.f};
+    Button* tile = AddButton(frame, std::string("Category_") + kinds[i], "UI/Windows/panel", at, kTile, true);
+    tile->onClick.AddPersistentCall(window, "ItemTapped", Value(static_cast<Object*>(tile->gameObject())));
+    AddPicture(tile->gameObject(), "Picture", std::string("Gameplay/Categories/") + kinds[i], {0, 0}, {250, 250}, false)
+        ->preserveAspect = true;
+  }
+  return window;
+}
+
 GameObject* BuildWindow(const WindowEntry& entry) {
   GameObject* root = ShadedRoot(entry.name);
-  auto* window = root->AddComponent<SimpleWindow>();
+  GameObject* frame = AddPicture(root, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize, true)->gameObject();
+  Window* window = entry.build ? entry.build(root, frame) : root->AddComponent<SimpleWindow>();
   window->openWindowSoundName = kPopUpSound;
   window->closeWindowSoundEvent = kWindowCloseEvent;
-  GameObject* frame = AddPicture(root, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize, true)->gameObject();
   AddLocalized(frame, "Title", entry.titleKey, {0, kRibbonY}, {520, 100}, 60, Color::White());
   Button* close = AddButton(frame, "CloseButton", "UI/Buttons/close", {400, 470}, {150, 150}, false);
   close->onClick.AddPersistentCall(window, "CloseWindow");

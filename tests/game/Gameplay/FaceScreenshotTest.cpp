@@ -1,15 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "SalonFixture.h"
+#include "game/Screenshots.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UI.h"
 
-namespace fs = std::filesystem;
 using namespace engine;
 
 // The characters' faces drawn headless and saved as pictures: the six side by side, and one in
@@ -19,17 +17,7 @@ namespace {
 
 class FaceScreenshot : public SalonFixture {
  protected:
-  // Saves the frame drawn now as screenshots/<name> beside the test outputs.
-  std::shared_ptr<Texture> Save(const std::string& name) {
-    auto frame = ui::LastFramePixels();
-    if (!frame) return nullptr;
-    const char* keep = std::getenv("SALON_TEST_TMP");
-    fs::path file = fs::path(keep && *keep ? keep : world.DataDir()) / "screenshots" / name;
-    fs::create_directories(file.parent_path());
-    EXPECT_TRUE(frame->SavePNG(file.string()));
-    EXPECT_GT(fs::file_size(file), 10'000u) << "a drawn frame, not an empty one";
-    return frame;
-  }
+  std::shared_ptr<Texture> Save(const std::string& name) { return SaveScreenshot(world, name); }
   // The pupils' dark centres lie 104 px either side of the point between the eyes (times the
   // scale the character is drawn at); the point itself is skin.
   static void ExpectPupilsInTheirSockets(const Texture& frame, Vector2 eyes, float scale) {
