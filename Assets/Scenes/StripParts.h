@@ -51,9 +51,11 @@ HairSpray* AddSprayToggle(engine::GameObject* page, const std::string& name, con
 // A thumbnail in its tile, in slot `slot` of `slots`; pulled, it makes a copy of `itemTemplate`.
 ThumbnailItem* AddThumbnail(engine::GameObject* page, const std::string& name, const std::string& picturePath,
                             engine::GameObject* itemTemplate, int slot, int slots);
-// The lock of a toggle or a thumbnail: a PremiumItem beside it and its lock mark in the top right
-// corner.
-PremiumItem* AddLock(engine::Behaviour* item, const std::string& itemKey, int itemID,
-                     IndicatorKind kind = IndicatorKind::Video);
+// The key of every lock on the strip: the salon opens the page it is on only for this key, so an
+// item locked under any other would stay locked there for good.
+inline constexpr const char* kLockKey = "category";
+// The lock of a toggle or a thumbnail: a PremiumItem with the key kLockKey beside it, and its lock
+// mark in the top right corner (none for an item of no lock kind).
+PremiumItem* AddLock(engine::Behaviour* item, int itemID, IndicatorKind kind = IndicatorKind::Video);
 
 }  // namespace StripParts

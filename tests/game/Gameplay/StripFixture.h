@@ -158,7 +158,7 @@ class StripFixture : public ::testing::Test {
                                                   kSwatches[i], i, 4));
     lockedTool =
         StripParts::AddToolToggle(page1, "LockedScissors", ToggleItemKind::Scisors, "Gameplay/Categories/hair", 3, 4);
-    StripParts::AddLock(lockedTool, "category", 1);
+    StripParts::AddLock(lockedTool, 1);
 
     const char* kPictures[] = {"UI/Characters/character00",       "UI/Stars/full",
                                "Gameplay/Categories/makeup",      "Gameplay/Categories/clothes",
@@ -170,9 +170,9 @@ class StripFixture : public ::testing::Test {
         items.push_back(StripParts::AddThumbnail(page, "Item" + std::to_string(n), kPictures[i], itemTemplate, i, 6));
       }
     }
-    StripParts::AddLock(items[6], "category", 3);
-    StripParts::AddLock(items[9], "category", 3);
-    StripParts::AddLock(items[11], "category", 5, IndicatorKind::None);
+    StripParts::AddLock(items[6], 3);
+    StripParts::AddLock(items[9], 3);
+    StripParts::AddLock(items[11], 5, IndicatorKind::None);
   }
 
   // --- the strip ---
