@@ -1,13 +1,14 @@
 #include "Prefabs/WindowTemplates.h"
 
+#include "Prefabs/PromotionTemplates.h"
+#include "Prefabs/RatingTemplates.h"
+#include "Prefabs/WindowParts.h"
 #include "Scenes/ScreenParts.h"
 
 #include <array>
 
 #include "Scripts/Gameplay/Categories.h"
 #include "Scripts/Shell/Windows/AndroidDialog.h"
-#include "Scripts/Shell/Audio/ClickSound.h"
-#include "Scripts/Shell/Text/LocalizedText.h"
 #include "Scripts/Shell/Windows/ParentalControl.h"
 #include "Scripts/Shell/Windows/SimpleWindow.h"
 #include "Scripts/Shell/Windows/VorlNotification.h"
@@ -26,82 +27,32 @@ using namespace engine;
 
 namespace WindowTemplates {
 namespace {
-// The windows of the table: name, title key, and the window's own class with its content where
-// it has one (else a frame that only closes).
+GameObject* BuildCategories();
+
+// The windows of the table, each with its template's builder.
 struct WindowEntry {
   const char* name;
-  const char* titleKey;
-  Window* (*build)(GameObject* root, GameObject* frame) = nullptr;
+  GameObject* (*build)();
 };
-Window* BuildCategories(GameObject* root, GameObject* frame);
 constexpr std::array<WindowEntry, 4> kWindows{{
-    {"RateUs", "rate_us_title"},
-    {"ForParents", "parents_title"},
-    {"Categories", "categories", BuildCategories},
-    {"MoreGames", "more_games_title"},
+    {"RateUs", RatingTemplates::BuildRateUs},
+    {"ForParents", RatingTemplates::BuildForParents},
+    {"Categories", BuildCategories},
+    {"MoreGames", PromotionTemplates::BuildMoreGames},
 }};
-
-const Color kInk(0.45f, 0.25f, 0.22f, 1);  // the art's outline brown, for texts on cream
-const Color kShade(0.12f, 0.06f, 0.1f, 0.6f);
-const Vector2 kFrameSize{900, 1100};
-const float kRibbonY = 475;  // the frame's title ribbon, from the frame's centre
 
 using ScreenParts::Place;
 using ScreenParts::Rect;
 using ScreenParts::Stretch;
-
-// A template root with a rectangle over the whole parent and a shade that keeps touches off
-// what lies beneath.
-GameObject* ShadedRoot(const std::string& name) {
-  GameObject* root = GameObject::CreateTemplate(name);
-  auto* shade = root->AddComponent<Image>();
-  shade->color = kShade;
-  Stretch(root);
-  return root;
-}
-
-Image* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size,
-                  bool sliced) {
-  GameObject* go = Place(ui::CreateUIObject(name, parent->transform()), center, size);
-  auto* image = go->AddComponent<Image>();
-  image->sprite = Resources::Load<Sprite>(sprite);
-  image->type = sliced ? Image::Type::Sliced : Image::Type::Simple;
-  image->raycastTarget = false;
-  return image;
-}
-
-Text* AddText(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, int fontSize, Color color) {
-  GameObject* go = Place(ui::CreateUIObject(name, parent->transform()), center, size);
-  auto* text = go->AddComponent<Text>();
-  text->fontSize = fontSize;
-  text->alignment = TextAnchor::MiddleCenter;
-  text->fontStyle = FontStyle::Bold;
-  text->color = color;
-  return text;
-}
-
-Text* AddLocalized(GameObject* parent, const std::string& name, const std::string& key, Vector2 center, Vector2 size,
-                   int fontSize, Color color) {
-  Text* text = AddText(parent, name, center, size, fontSize, color);
-  text->gameObject()->AddComponent<LocalizedText>()->key = key;
-  return text;
-}
-
-Button* AddButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size,
-                  bool sliced) {
-  Image* image = AddPicture(parent, name, sprite, center, size, sliced);
-  image->raycastTarget = true;
-  image->preserveAspect = !sliced;
-  auto* button = image->gameObject()->AddComponent<Button>();
-  button->targetGraphic = image;
-  image->gameObject()->AddComponent<ClickSound>()->clipName = "click";
-  return button;
-}
+using namespace WindowParts;
 
 // The salon's kinds of things, a picture each, two by two on the frame; a tile answers a tap
 // with its click sound.
-Window* BuildCategories(GameObject* root, GameObject* frame) {
+GameObject* BuildCategories() {
+  GameObject* root = ShadedRoot("Categories");
   auto* window = root->AddComponent<Categories>();
+  SetSounds(window);
+  GameObject* frame = AddFrame(root, "categories", window);
   const std::array<const char*, 4> kinds{{"hair", "makeup", "clothes", "accessories"}};
   const Vector2 kTile{340, 340};
   for (size_t i = 0; i < kinds.size(); ++i) {
@@ -111,18 +62,6 @@ Window* BuildCategories(GameObject* root, GameObject* frame) {
     AddPicture(tile->gameObject(), "Picture", std::string("Gameplay/Categories/") + kinds[i], {0, 0}, {250, 250}, false)
         ->preserveAspect = true;
   }
-  return window;
-}
-
-GameObject* BuildWindow(const WindowEntry& entry) {
-  GameObject* root = ShadedRoot(entry.name);
-  GameObject* frame = AddPicture(root, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize, true)->gameObject();
-  Window* window = entry.build ? entry.build(root, frame) : root->AddComponent<SimpleWindow>();
-  window->openWindowSoundName = kPopUpSound;
-  window->closeWindowSoundEvent = kWindowCloseEvent;
-  AddLocalized(frame, "Title", entry.titleKey, {0, kRibbonY}, {520, 100}, 60, Color::White());
-  Button* close = AddButton(frame, "CloseButton", "UI/Buttons/close", {400, 470}, {150, 150}, false);
-  close->onClick.AddPersistentCall(window, "CloseWindow");
   return root;
 }
 
@@ -190,8 +129,7 @@ GameObject* BuildManager() {
 }  // namespace
 
 void Register() {
-  for (const auto& entry : kWindows)
-    Templates::Register(std::string("Prefabs/Windows/") + entry.name, [entry] { return BuildWindow(entry); });
+  for (const auto& entry : kWindows) Templates::Register(std::string("Prefabs/Windows/") + entry.name, entry.build);
   Templates::Register("Prefabs/WindowManager", [] { return BuildManager(); });
 }
 

@@ -8,10 +8,14 @@
 #include "Scenes/ScreenParts.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
 #include "Scripts/Shell/Screens/Loader.h"
+#include "Scripts/Shell/Promotion/MoreGamesButton.h"
 #include "Scripts/Shell/Screens/SceneAutoAdvance.h"
+#include "Scripts/Shell/Windows/RateUsButton.h"
+#include "Scripts/Shell/Windows/WindowManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -37,6 +41,26 @@ GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_
   image->preserveAspect = true;
   image->raycastTarget = false;
   return go;
+}
+
+// The home screen's ways into the windows, along its top edge: the parents' page (behind the
+// gate), the rate-us button (it offers itself only once the player has played enough) and the
+// more-games page. Their bindings are scene data.
+void AddWindowButtons(GameObject* content) {
+  Button* parents = ScreenParts::AddButton(content, "ForParentsButton", "UI/Buttons/parents", {-410, 830}, {180, 180});
+  parents->onClick.AddPersistentListener([] {
+    if (WindowManager::instance) WindowManager::instance->OpenWindowWithPerentalControl("ForParents");
+  });
+
+  GameObject* rateUs = ScreenParts::Place(ui::CreateUIObject("RateUs", content->transform()), {0, 840}, {420, 140});
+  Button* rate = ScreenParts::AddButton(rateUs, "RateUsButton", "CommonArt/btRate_en", {0, 0}, {420, 140});
+  rate->onClick.AddPersistentCall(rate->gameObject()->AddComponent<RateUsButton>(), "PressRateUsButton");
+
+  Button* more = ScreenParts::AddButton(content, "MoreGamesButton", "UI/Buttons/more_games", {410, 830}, {180, 180});
+  more->gameObject()->AddComponent<MoreGamesButton>()->moreGamesImage = more->GetComponent<Image>();
+  more->onClick.AddPersistentListener([] {
+    if (WindowManager::instance) WindowManager::instance->OpenWindow("MoreGames");
+  });
 }
 }  // namespace
 
@@ -67,6 +91,7 @@ void BuildHome() {
                 ScreenTransition::Slide);
   AddLocalizedLabel(content, "PlayLabel", "play", {0, -150}, {900, 130}, 90);
   NetworkPopupTemplate::Place();
+  AddWindowButtons(content);
 }
 
 void BuildSelect() {

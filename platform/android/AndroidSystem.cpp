@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Statics.h"
@@ -176,7 +177,7 @@ std::shared_ptr<JavaInstance> MakeActivity() {
   auto a = NewInstance("android.app.Activity");
   a->methods["getPackageManager"] = [](JavaInstance&, const JavaArgs&) { return JavaValue(MakePackageManager()); };
   a->methods["getPackageName"] = [](JavaInstance&, const JavaArgs&) {
-    return JavaValue(std::string(AndroidSystem::GamePackageName));
+    return JavaValue(engine::Application::identifier());
   };
   a->methods["startActivity"] = [](JavaInstance&, const JavaArgs& args) {
     auto intent = ObjectArg(args, 0, "startActivity");

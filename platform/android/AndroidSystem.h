@@ -1,7 +1,8 @@
 #pragma once
 // The Android system behind the bridge: the host activity (static field "currentActivity" of the
 // player class), intents, the package manager and alert dialogs.
-//   activity: startActivity(intent), getPackageManager(), getPackageName(), runOnUiThread(proxy)
+//   activity: startActivity(intent), getPackageManager(), getPackageName() (the app's identifier,
+//     engine::Application::identifier()), runOnUiThread(proxy)
 //   "android.content.Intent": new (action) or new (); setAction, getAction, setPackage,
 //     getPackage, addFlags, putExtra
 //   package manager: getLaunchIntentForPackage(id) → intent or null;
@@ -17,7 +18,6 @@ namespace platform {
 class AndroidSystem {
  public:
   static constexpr const char* PlayerClassName = "com.salon.player.GamePlayer";
-  static constexpr const char* GamePackageName = "com.salon.makeover";
   static constexpr int ButtonPositive = -1;
   static constexpr int ButtonNegative = -2;
   static void Install();

@@ -2,7 +2,11 @@
 
 #include "Scenes/GameBuild.h"
 #include "Scripts/Shell/Audio/BackgroundMusic.h"
+#include "Scripts/Shell/Promotion/MoreGamesManger.h"
 #include "Scripts/Shell/Screens/Loader.h"
+#include "Scripts/Shell/Windows/Window.h"
+#include "Scripts/Shell/Windows/WindowManager.h"
+#include "Scripts/Shell/Windows/ParentalControl.h"
 #include "Scripts/Shell/Text/LocalizationManager.h"
 #include "Scripts/Shell/Audio/OneShotSound.h"
 #include "Scripts/Shell/Screens/ScreenLoader.h"
@@ -12,6 +16,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/testing/StandInWorld.h"
 #include "game/RunningGame.h"
@@ -30,11 +35,30 @@ TEST(GameFlow, LoadingHandsOverToHomeWhereTheLoaderMakesTheManagers) {
   ASSERT_TRUE(SettingsManager::s);
   EXPECT_EQ(SettingsManager::s->appStore, 1);
   EXPECT_TRUE(OneShotSound::instance);
+  EXPECT_TRUE(MoreGamesManger::instance);
   EXPECT_EQ(Application::targetFrameRate(), 60);
   EXPECT_FALSE(Application::multiTouchEnabled());
   // The managers were made once and outlive the screen.
   g.world.Step();
   EXPECT_EQ(FindObjectsOfType<ScreenLoader>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<MoreGamesManger>().size(), 1u);
+}
+
+// The home screen's top buttons: the more-games page opens at once, the parents' page behind
+// the gate; the rate-us button waits until the player has played enough.
+TEST(GameFlow, TheHomeScreensButtonsOpenTheWindows) {
+  Game g;
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  g.world.Step();
+  EXPECT_EQ(g.world.Find("Canvas/Content/RateUs"), nullptr) << "not offered on a first visit";
+  g.world.Tap(g.CenterOf("Canvas/Content/MoreGamesButton"));
+  GameObject* page = WindowManager::instance->transform()->Find("MoreGames")->gameObject();
+  ASSERT_NE(page, nullptr);
+  page->GetComponent<Window>()->CloseWindow();
+  g.world.Tap(g.CenterOf("Canvas/Content/ForParentsButton"));
+  ASSERT_TRUE(
+      g.world.StepUntil([] { return WindowManager::instance->parentalControl->GetComponent<Image>()->enabled(); }, 60));
+  EXPECT_EQ(WindowManager::instance->transform()->Find("ForParents"), nullptr) << "only behind the gate";
 }
 
 TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) {

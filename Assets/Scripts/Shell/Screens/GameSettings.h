@@ -11,7 +11,8 @@ struct GameSettings {
   int appStore = 1;  // 1: Google Play
   std::string productName, companyName, version;
   int bundleVersionCode = 1;
-  std::string androidIdentifier, iosIdentifier, wsaIdentifier;
+  std::string androidIdentifier;  // not in the asset: the app's identifier, set when the holder is made
+  std::string iosIdentifier, wsaIdentifier;
 
   static void Fields(engine::JsonFields<GameSettings>& f) {
     f.Field("androidAppId", &GameSettings::androidAppId);

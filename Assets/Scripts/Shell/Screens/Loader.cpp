@@ -1,6 +1,7 @@
 #include "Scripts/Shell/Screens/Loader.h"
 
 #include "Scripts/Shell/Audio/BackgroundMusic.h"
+#include "Scripts/Shell/Promotion/MoreGamesManger.h"
 #include "Scripts/Shell/Text/LocalizationManager.h"
 #include "Scripts/Shell/Audio/OneShotSound.h"
 #include "Scripts/Shell/Screens/ScreenLoader.h"
@@ -10,7 +11,7 @@
 #include "engine/core/Objects.h"
 
 namespace {
-// An empty slot (a manager whose template the build does not have yet) is skipped.
+// An empty slot is skipped.
 void MakeIfAbsent(const engine::Ref<engine::GameObject>& slot, bool exists) {
   if (!exists && slot) engine::Instantiate(slot.get());
 }
@@ -22,7 +23,7 @@ void Loader::Awake() {
   // Each manager registers its instance while it is made, so later checks see it.
   MakeIfAbsent(backgroundMusic, static_cast<bool>(BackgroundMusic::instance));
   MakeIfAbsent(localizationManager, static_cast<bool>(LocalizationManager::instance));
-  MakeIfAbsent(moreGamesManger, false);
+  MakeIfAbsent(moreGamesManger, static_cast<bool>(MoreGamesManger::instance));
   MakeIfAbsent(screenLoader, static_cast<bool>(ScreenLoader::instance));
   MakeIfAbsent(settingsManager, static_cast<bool>(SettingsManager::instance));
   MakeIfAbsent(oneShotSound, static_cast<bool>(OneShotSound::instance));

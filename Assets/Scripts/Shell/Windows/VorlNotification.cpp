@@ -1,6 +1,7 @@
 #include "Scripts/Shell/Windows/VorlNotification.h"
 
 #include "Scripts/Shell/Tween/Lerpix.h"
+#include "Scripts/Shell/Windows/PopUpScale.h"
 #include "engine/core/GameObject.h"
 
 void VorlNotification::Start() {
@@ -23,19 +24,13 @@ void VorlNotification::ScheduleClose() {
   Invoke("CloseWindow", kShowSeconds);
 }
 
-void VorlNotification::Open() {
-  if (!window) return;
-  window->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
-  Lerpix::ScaleTo(window.get(),
-                  Lerpix::Hash("scale", startScale, "time", 0.5f, "easetype", Lerpix::EaseType::easeOutBack));
-}
+void VorlNotification::Open() { PopUpScale::ScaleIn(window.get(), startScale); }
 
 void VorlNotification::CloseWindow() { StartRoutine(Closing()); }
 
 engine::Routine VorlNotification::Closing() {
   if (window) {
-    Lerpix::ScaleTo(window.get(), Lerpix::Hash("scale", engine::Vector3(0, 0, 1), "time", 0.5f, "easetype",
-                                               Lerpix::EaseType::easeInBack));
+    PopUpScale::ScaleOut(window.get());
     while (Lerpix::HasTween(window.get())) co_await engine::NextFrame();
   }
   gameObject()->SetActive(false);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "SavedFrame.h"
 #include "Scenes/GameBuild.h"
 #include "Scripts/Shell/Windows/ParentalControl.h"
 #include "Scripts/Shell/Screens/ScreenLoader.h"
@@ -14,7 +12,6 @@
 #include "platform/testing/StandInWorld.h"
 #include "game/GameWorld.h"
 
-namespace fs = std::filesystem;
 using namespace engine;
 
 // The whole game up to the home screen, where the entry object has made the window manager; the
@@ -36,21 +33,11 @@ TEST(ParentalGateScreenshot, TheOpenGateIsDrawnOverTheHomeScreen) {
   ASSERT_TRUE(world.StepUntil([&] { return gate->GetComponent<Image>()->enabled(); }, 60));
   world.Step(2);
 
-  auto frame = ui::LastFramePixels();
+  auto frame = SaveFrame(world, "parental-gate.png");
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->width(), 1080);
-  fs::path file = fs::path(world.DataDir()) / "screenshots" / "parental-gate.png";
-  fs::create_directories(file.parent_path());
-  ASSERT_TRUE(frame->SavePNG(file.string()));
-  EXPECT_GT(fs::file_size(file), 10'000u) << "a drawn frame, not an empty one";
   // The shade dims the home screen at the edges; the frame's cream body lights the middle.
   Color edge = frame->GetPixel(10, 10);
   Color middle = frame->GetPixel(540, 1100);
   EXPECT_LT(edge.r + edge.g + edge.b, middle.r + middle.g + middle.b);
-  // Kept beside the other test outputs so it can be looked at after the run.
-  if (const char* keep = std::getenv("SALON_TEST_TMP")) {
-    fs::path kept = fs::path(keep) / "screenshots" / "parental-gate.png";
-    fs::create_directories(kept.parent_path());
-    fs::copy_file(file, kept, fs::copy_options::overwrite_existing);
-  }
 }

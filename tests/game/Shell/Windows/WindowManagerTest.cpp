@@ -38,29 +38,39 @@ TEST_F(WindowManagerTest, AWindowOpensOnceByNameAndOpensAgainAfterItClosed) {
 }
 
 TEST_F(WindowManagerTest, TheCloseButtonPlaysTheCloseEventAndRemovesTheWindow) {
-  manager->OpenWindow("RateUs");
+  manager->OpenWindow("Categories");
   world.Step(2);
-  GameObject* window = ChildOfManager("RateUs");
+  GameObject* window = ChildOfManager("Categories");
   ASSERT_NE(window, nullptr);
   KeepOnlyClips({"Window Close"});
   int before = Voices();
   world.Tap(CenterOf(window->transform()->Find("Frame/CloseButton")->gameObject()));
-  EXPECT_EQ(ChildrenNamed("RateUs"), 0);
+  EXPECT_EQ(ChildrenNamed("Categories"), 0);
   EXPECT_GE(Voices() - before, 1) << "the close event sounded";
-  manager->OpenWindow("RateUs");
-  EXPECT_EQ(ChildrenNamed("RateUs"), 1);
+  manager->OpenWindow("Categories");
+  EXPECT_EQ(ChildrenNamed("Categories"), 1);
 }
 
 TEST_F(WindowManagerTest, EveryWindowOfTheTableOpensWithItsTitle) {
-  const std::pair<const char*, const char*> windows[] = {
-      {"RateUs", "Rate us"}, {"ForParents", "For parents"}, {"Categories", "Categories"}, {"MoreGames", "More games"}};
-  for (auto [name, title] : windows) {
-    SCOPED_TRACE(name);
-    manager->OpenWindow(name);
+  const struct {
+    const char* name;
+    const char* titlePath;
+    const char* title;
+  } windows[] = {
+      {"RateUs", "Frame/Title", "Rate us"},
+      {"ForParents", "Frame/Viewport/Content/Header/Ribbon/Title", "For parents"},
+      {"Categories", "Frame/Title", "Categories"},
+      {"MoreGames", "Frame/Viewport/Content/Header/Ribbon/Title", "More games"},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.name);
+    manager->OpenWindow(w.name);
     world.Step();
-    GameObject* window = ChildOfManager(name);
+    GameObject* window = ChildOfManager(w.name);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->transform()->Find("Frame/Title")->gameObject()->GetComponent<Text>()->text, title);
+    Transform* title = window->transform()->Find(w.titlePath);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject()->GetComponent<Text>()->text, w.title);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/testing/StandInWorld.h"
@@ -27,14 +28,19 @@ class WindowsFixture : public ::testing::Test {
 
   void SetUp() override {
     ManagerTemplates::Register();
-    world.StartWithScene("Home", [] {
-      engine::Instantiate(engine::Templates::Get("Prefabs/LocalizationManager"));
-      engine::Instantiate(engine::Templates::Get("Prefabs/OneShotSound"));
-      engine::Instantiate(engine::Templates::Get("Prefabs/WindowManager"));
-    });
-    world.Step();  // first frames: the clip table, the texts
+    StartManagers();
+  }
+  // The scene of the managers, and their first frames (the clip table, the texts).
+  void StartManagers() {
+    world.StartWithScene("Home", [this] { BuildManagers(); });
+    world.Step();
     manager = WindowManager::instance.get();
     ASSERT_NE(manager, nullptr);
+  }
+  virtual void BuildManagers() {
+    engine::Instantiate(engine::Templates::Get("Prefabs/LocalizationManager"));
+    engine::Instantiate(engine::Templates::Get("Prefabs/OneShotSound"));
+    engine::Instantiate(engine::Templates::Get("Prefabs/WindowManager"));
   }
 
   ParentalControl* Gate() const { return manager->parentalControl.get(); }
@@ -47,6 +53,14 @@ class WindowsFixture : public ::testing::Test {
   }
   bool StepUntilGateShown(int maxFrames = 60) {
     return world.StepUntil([&] { return GateShown(); }, maxFrames);
+  }
+  // Waits for the question, then taps the right slot or a wrong one.
+  void AnswerGate(bool right) {
+    ASSERT_TRUE(StepUntilGateShown());
+    const auto& buttons = Gate()->answersButtons;
+    const int correct = Gate()->correctAnswerIndex;
+    const int slot = right ? correct : (correct + 1) % static_cast<int>(buttons.size());
+    world.Tap(CenterOf(buttons[static_cast<size_t>(slot)]->gameObject()));
   }
 
   // Only these clips stay playable, so every voice the mixer starts is one of them.
