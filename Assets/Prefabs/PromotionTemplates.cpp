@@ -98,10 +98,10 @@ GameObject* BuildWideBanner() {
   title->SetOffsetMax({-30, -24});
 
   Button* button = AddButton(t, "Button", "UI/Buttons/pill", {0, 0}, {0, 0}, true);
-  PlaceAt(button->gameObject(), {1, 0.5f}, {-335, -78}, {440, 140});
+  PlaceAt(button->gameObject(), {1, 0.5f}, {-335, -78}, {540, 140});
   button->onClick.AddPersistentCall(banner, "TapOnBanner");
   banner->btnGetFreeImage = button->GetComponent<Image>();
-  banner->btnGetFreeText = AddText(button->gameObject(), "Text", {0, 6}, {380, 110}, 48, Color::White());
+  banner->btnGetFreeText = AddText(button->gameObject(), "Text", {0, 6}, {490, 110}, 44, Color::White());
   banner->btnGetFreeSprites = {Resources::Load<Sprite>("UI/Buttons/pill"),
                                Resources::Load<Sprite>("UI/Buttons/pill_green")};
   return t;

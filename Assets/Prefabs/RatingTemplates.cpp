@@ -22,7 +22,7 @@ namespace {
 Button* AddCaptionButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size,
                          const std::string& captionKey, int fontSize) {
   Button* button = AddButton(parent, name, sprite, {0, 0}, size, true);
-  AddLocalized(button->gameObject(), "Caption", captionKey, {0, 6}, {size.x - 80, size.y - 30}, fontSize,
+  AddLocalized(button->gameObject(), "Caption", captionKey, {0, 6}, {size.x - 60, size.y - 30}, fontSize,
                Color::White());
   return button;
 }
@@ -42,11 +42,11 @@ GameObject* BuildRateUs() {
   Text* message = AddLocalized(frame, "Message", "rate_us_message", {0, 70}, {740, 240}, 52, kInk);
   message->fontStyle = FontStyle::Normal;
 
-  Button* rate = AddCaptionButton(frame, "RateButton", "UI/Buttons/pill_green", {580, 170}, "rate_now", 60);
-  ScreenParts::Place(rate->gameObject(), {0, -170}, {580, 170});
+  Button* rate = AddCaptionButton(frame, "RateButton", "UI/Buttons/pill_green", {600, 170}, "rate_now", 56);
+  ScreenParts::Place(rate->gameObject(), {0, -170}, {600, 170});
   rate->onClick.AddPersistentCall(window, "RateApp");
-  Button* never = AddCaptionButton(frame, "NeverButton", "UI/Buttons/pill_lilac", {520, 130}, "rate_never", 40);
-  ScreenParts::Place(never->gameObject(), {0, -370}, {520, 130});
+  Button* never = AddCaptionButton(frame, "NeverButton", "UI/Buttons/pill_lilac", {600, 130}, "rate_never", 40);
+  ScreenParts::Place(never->gameObject(), {0, -370}, {600, 130});
   never->onClick.AddPersistentCall(window, "HideRateUsForever");
   return root;
 }
@@ -68,12 +68,12 @@ GameObject* BuildForParents() {
   text->lineSpacing = 1.15f;
 
   Button* rate =
-      AddCaptionButton(content->gameObject(), "RateButton", "UI/Buttons/pill_green", {640, 170}, "rate_game", 54);
-  PlaceFromTop(rate->gameObject(), 1250, {640, 170});
+      AddCaptionButton(content->gameObject(), "RateButton", "UI/Buttons/pill_green", {700, 170}, "rate_game", 54);
+  PlaceFromTop(rate->gameObject(), 1250, {700, 170});
   rate->onClick.AddPersistentCall(window, "RateApp");
   Button* privacy =
-      AddCaptionButton(content->gameObject(), "PrivacyButton", "UI/Buttons/pill", {640, 170}, "privacy_policy", 54);
-  PlaceFromTop(privacy->gameObject(), 1470, {640, 170});
+      AddCaptionButton(content->gameObject(), "PrivacyButton", "UI/Buttons/pill", {700, 170}, "privacy_policy", 54);
+  PlaceFromTop(privacy->gameObject(), 1470, {700, 170});
   privacy->onClick.AddPersistentCall(window, "PrivacyPolicy");
 
   Image* logo = AddPicture(content->gameObject(), "Logo", "UI/Logo/home", {0, 0}, {0, 0}, false);

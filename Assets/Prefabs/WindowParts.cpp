@@ -112,7 +112,7 @@ void AddTitleRibbon(GameObject* parent, const std::string& titleKey, float fromT
   GameObject* ribbon =
       PlaceFromTop(AddPicture(parent, "Ribbon", "UI/Windows/ribbon", {0, 0}, kRibbonSize, false)->gameObject(), fromTop,
                    kRibbonSize);
-  AddLocalized(ribbon, "Title", titleKey, {0, 24}, {520, 100}, 60, Color::White());
+  AddLocalized(ribbon, "Title", titleKey, {0, 24}, {540, 100}, 52, Color::White());
 }
 
 // At the top-right corner of its parent.
