@@ -4,6 +4,7 @@
 #include "Scenes/ScreenParts.h"
 #include "Scripts/Shell/Promotion/MoreGamesManger.h"
 #include "Scripts/Shell/Promotion/WideBanner.h"
+#include "Scripts/Shell/Screens/GameSettings.h"
 #include "Scripts/Shell/Windows/MoreGames.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -21,14 +22,12 @@ using ScreenParts::Stretch;
 
 namespace PromotionTemplates {
 namespace {
-// This game's id in the studio's table (the settings' gameId).
-constexpr int kThisGameId = 7;
-
-// The studio's games. This game's own entry carries the app's own package id.
+// The studio's games. This game's own entry stands under the settings' gameId with the app's own
+// name and package id.
 GameID_PromoGmae PromotionTable() {
   GameID_PromoGmae table;
-  auto add = [&](int id, const char* title, const std::string& androidId, const char* picture, RibbonTitle ribbon,
-                 bool show) {
+  auto add = [&](int id, const std::string& title, const std::string& androidId, const char* picture,
+                 RibbonTitle ribbon, bool show) {
     GameParam game;
     game.gameTitle = title;
     game.androidStoreId = androidId;
@@ -39,7 +38,9 @@ GameID_PromoGmae PromotionTable() {
   };
   add(3, "Pet Vet Clinic", "com.dromel.petvet", "petvet", RibbonTitle::Popular, true);
   add(5, "Cupcake Bakery", "com.dromel.cupcakebakery", "cupcakes", RibbonTitle::New, true);
-  add(kThisGameId, "Makeover Salon", Application::identifier(), "makeoversalon", RibbonTitle::Popular, true);
+  if (auto settings = Resources::Load<GameSettings>("GameSettings"))
+    add(settings->gameId, Application::productName(), Application::identifier(), "makeoversalon", RibbonTitle::Popular,
+        true);
   add(9, "Dino Puzzle Park", "com.dromel.dinopuzzle", "dinopuzzle", RibbonTitle::Free, true);
   add(11, "Bubble Fish", "com.dromel.bubblefish", "bubblefish", RibbonTitle::Popular, true);
   add(13, "Little Builders", "com.dromel.littlebuilders", "littlebuilders", RibbonTitle::New, false);
