@@ -36,35 +36,57 @@ bool DelayedCalls::IsInvoking(const Behaviour* b, const std::string* method) con
 
 void DelayedCalls::Run(int64_t nowNs) {
   if (invokes.empty()) return;
-  uint64_t lastSeq = invokeSeq;
-  // Fire what is due, earliest first; a repeating call that falls due several times fires each time.
-  for (int guard = 0; guard < 100000; ++guard) {
-    InvokeEntry* next = nullptr;
-    for (auto& e : invokes) {
-      if (e.cancelled || e.seq > lastSeq || e.dueNs > nowNs) continue;
-      if (!next || e.dueNs < next->dueNs || (e.dueNs == next->dueNs && e.seq < next->seq)) next = &e;
-    }
-    if (!next) break;
-    InvokeEntry& e = *next;
+  const uint64_t lastSeq = invokeSeq;
+  // What is due goes into a heap, earliest first, ties in the order the calls were made; a
+  // repeating call that falls due again goes back in. Calls made meanwhile wait for the next frame.
+  // Entries are reached by index: a call may add entries, which can move them.
+  const auto later = [this](size_t a, size_t b) {
+    const InvokeEntry &x = invokes[a], &y = invokes[b];
+    return x.dueNs != y.dueNs ? x.dueNs > y.dueNs : x.seq > y.seq;
+  };
+  due.clear();
+  size_t dead = 0;
+  for (size_t i = 0; i < invokes.size(); ++i) {
+    const InvokeEntry& e = invokes[i];
+    if (e.cancelled || IsGone(e.life))
+      ++dead;
+    else if (e.seq <= lastSeq && e.dueNs <= nowNs)
+      due.push_back(i);
+  }
+  std::make_heap(due.begin(), due.end(), later);
+  for (int guard = 0; guard < 100000 && !due.empty(); ++guard) {
+    std::pop_heap(due.begin(), due.end(), later);
+    const size_t i = due.back();
+    due.pop_back();
+    InvokeEntry& e = invokes[i];
+    if (e.cancelled) continue;  // by a call that came before it in this frame
     if (IsGone(e.life) || e.target->IsDestroying()) {
       e.cancelled = true;
+      ++dead;
       continue;
     }
     Behaviour* target = e.target;
     std::string method = e.method;
     if (e.rateNs < 0) {
       e.cancelled = true;
+      ++dead;
     } else {
       ++e.k;
       e.dueNs = e.startNs + e.k * e.rateNs;
+      if (e.dueNs <= nowNs) {
+        due.push_back(i);
+        std::push_heap(due.begin(), due.end(), later);
+      }
     }
-    // The entry may move when the call adds more; nothing below touches it.
     if (!target->CallByName(method))
       Log::Warningf("Trying to Invoke method: {}.{} couldn't be called.", target->TypeName(), method);
   }
-  invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
-                               [](const InvokeEntry& e) { return e.cancelled || IsGone(e.life); }),
-                invokes.end());
+  // Spent entries are swept once they are a quarter of the list, so a frame that fires a few of
+  // many pending calls does not move all the others.
+  if (dead * 4 >= invokes.size())
+    invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
+                                 [](const InvokeEntry& e) { return e.cancelled || IsGone(e.life); }),
+                  invokes.end());
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ class DelayedCalls {
     bool cancelled;
   };
   std::vector<InvokeEntry> invokes;
+  std::vector<size_t> due;  // Run's heap, kept to spare an allocation per frame
   uint64_t invokeSeq = 0;
 };
 

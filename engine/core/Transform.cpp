@@ -27,8 +27,12 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 m = glm::translate(Matrix4x4(1.f), localPositionValue) * glm::mat4_cast(localRotationValue) *
-                glm::scale(Matrix4x4(1.f), localScaleValue);
+  // Translation x rotation x scale, written out: the rotation's columns scaled, the position last.
+  Matrix4x4 m = glm::mat4_cast(localRotationValue);
+  m[0] *= localScaleValue.x;
+  m[1] *= localScaleValue.y;
+  m[2] *= localScaleValue.z;
+  m[3] = Vector4(localPositionValue, 1.f);
   return parentTransform ? parentTransform->localToWorldMatrix() * m : m;
 }
 
@@ -45,7 +49,9 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-  return parentTransform ? parentTransform->rotation() * localRotationValue : localRotationValue;
+  Quaternion q = localRotationValue;
+  for (const Transform* t = parentTransform; t; t = t->parentTransform) q = t->localRotationValue * q;
+  return q;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -66,7 +72,14 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   SetRotation(q);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.f)); }
+// Each level's translation x rotation x scale applied to the point in turn, up to the root: the
+// same as the world matrix, without building it (the salon asks this of every strand each frame).
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  Vector3 v = p;
+  for (const Transform* t = this; t; t = t->parentTransform)
+    v = t->localPositionValue + t->localRotationValue * (t->localScaleValue * v);
+  return v;
+}
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
   return Vector3(worldToLocalMatrix() * Vector4(p, 1.f));

@@ -10,8 +10,8 @@
 //     }
 //   };
 //
-// Member types: bool, int, int64_t, float, double, std::string, nested records, and
-// std::vector of any of these.
+// Member types: bool, int, int64_t, unsigned integers (uint8_t ...), float, double, std::string,
+// nested records, and std::vector of any of these.
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -86,6 +86,22 @@ requires(std::is_integral_v<M>&& std::is_signed_v<M>) struct Codec<M> {
     return true;
   }
   static nlohmann::json Write(M v) { return int64_t(v); }
+};
+
+// Unsigned whole numbers, such as the colour channels (0..255) of the game's data.
+template <class M>
+requires(std::is_integral_v<M>&& std::is_unsigned_v<M> && !std::is_same_v<M, bool>) struct Codec<M> {
+  static bool Read(const nlohmann::json& j, M& out, std::string& error, const std::string& path) {
+    if (!j.is_number_integer()) return Fail(error, path, "an integer", j);
+    constexpr std::string_view type = sizeof(M) == 1   ? "a byte"
+                                      : sizeof(M) <= 4 ? "an unsigned int"
+                                                       : "an unsigned int64";
+    if (!j.is_number_unsigned() || j.get<uint64_t>() > uint64_t(std::numeric_limits<M>::max()))
+      return OutOfRange(error, path, j, type);
+    out = M(j.get<uint64_t>());
+    return true;
+  }
+  static nlohmann::json Write(M v) { return uint64_t(v); }
 };
 
 template <class M>

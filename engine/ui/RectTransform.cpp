@@ -10,8 +10,9 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Rect pr = ParentRect();
-  Vector2 size = pr.size() * (anchorMaxValue - anchorMinValue) + sizeDeltaValue;
+  // Anchors at one point: the size is the size delta, and the parents need not be asked.
+  Vector2 size = sizeDeltaValue;
+  if (anchorMaxValue != anchorMinValue) size += ParentRect().size() * (anchorMaxValue - anchorMinValue);
   return Rect(-pivotValue * size, size);
 }
 

@@ -71,6 +71,70 @@ TEST(Invoke, RepeatingCallsDoNotDriftAndKeepFiringWhileDisabled) {
   EXPECT_EQ(c->calls, 8);
 }
 
+namespace {
+// Writes its calls into one shared order; "A" also cancels "D" and asks for "E" at once.
+struct Recorder : Behaviour {
+  ENGINE_COMPONENT(Recorder, Behaviour)
+ public:
+  std::string* order = nullptr;
+  void A() {
+    *order += "A";
+    CancelInvoke("D");
+    Invoke("E", 0.f);
+  }
+  void B() { *order += "B"; }
+  void C() { *order += "C"; }
+  void D() { *order += "D"; }
+  void E() { *order += "E"; }
+  void R() { *order += "R"; }
+  static void DeclareMessages(MessageMap<Recorder>& m) {
+    m.Add("A", &Recorder::A);
+    m.Add("B", &Recorder::B);
+    m.Add("C", &Recorder::C);
+    m.Add("D", &Recorder::D);
+    m.Add("E", &Recorder::E);
+    m.Add("R", &Recorder::R);
+  }
+};
+}  // namespace
+
+// One long frame: what fell due fires earliest first, ties in the order the calls were made; a
+// call cancelled by an earlier one of the frame does not fire, and one made meanwhile waits.
+TEST(Invoke, DueCallsFireEarliestFirstAndCallsMadeMeanwhileWaitForTheNextFrame) {
+  TestWorld::Options o;
+  o.stepNs = 333'333'333;  // the longest step game time takes
+  TestWorld world(o);
+  world.StartWithScene("Main", [] {});
+  std::string order;
+  auto* r = GameObject::Create("r")->AddComponent<Recorder>();
+  r->order = &order;
+  r->Invoke("A", 0.3f);
+  r->Invoke("B", 0.1f);
+  r->Invoke("C", 0.1f);
+  r->Invoke("D", 0.32f);
+  r->InvokeRepeating("R", 0.15f, 0.1f);
+  world.Step();
+  EXPECT_EQ(order, "BCRRA");
+  world.Step();  // E was due at once, before the next R
+  EXPECT_EQ(order, "BCRRAERRRR");
+
+  // Many pending calls, a few due each frame: each fires once, the rest keep waiting.
+  order.clear();
+  r->CancelInvoke();
+  std::vector<Recorder*> many;
+  for (int i = 0; i < 300; ++i) {
+    many.push_back(GameObject::Create("m")->AddComponent<Recorder>());
+    many.back()->order = &order;
+    many.back()->Invoke("B", 0.2f + i / 3.f);
+  }
+  for (int frame = 0; frame < 300; ++frame) {
+    world.Step();
+    ASSERT_EQ(order.size(), static_cast<size_t>(frame + 1));
+    EXPECT_FALSE(many[frame]->IsInvoking("B"));
+    if (frame + 1 < 300) { EXPECT_TRUE(many[frame + 1]->IsInvoking("B")); }
+  }
+}
+
 TEST(Messages, SendMessageReachesEveryDeclaringComponentAndSubclassesInheritMethods) {
   TestWorld world;
   world.StartWithScene("Main", [] {});

@@ -26,6 +26,7 @@ struct Look {
   int64_t id = -1;
   float scale = 1.0f;
   double weight = 0.5;
+  std::uint8_t shade = 7;
   bool locked = true;
   std::vector<std::string> tags{"default"};
   std::vector<int> steps;
@@ -38,6 +39,7 @@ struct Look {
         .Field("id", &Look::id)
         .Field("scale", &Look::scale)
         .Field("weight", &Look::weight)
+        .Field("shade", &Look::shade)
         .Field("locked", &Look::locked)
         .Field("tags", &Look::tags)
         .Field("steps", &Look::steps)
@@ -48,7 +50,7 @@ struct Look {
 
 TEST(JsonTest, ReadsListedFieldsKeepsDefaultsForMissingOnesAndIgnoresUnknownOnes) {
   auto result = Json::FromJson<Look>(R"({
-    "name": "Sunset", "price": 3, "scale": 2,
+    "name": "Sunset", "price": 3, "scale": 2, "shade": 255,
     "main": {"name": "pink", "r": 250, "alpha": 0.5},
     "colours": [{"name": "a", "r": 1}, {"g": 2}],
     "unknown": {"deep": [1, {"x": null}]}, "also": "ignored"
@@ -58,6 +60,7 @@ TEST(JsonTest, ReadsListedFieldsKeepsDefaultsForMissingOnesAndIgnoresUnknownOnes
   EXPECT_EQ(look.name, "Sunset");
   EXPECT_EQ(look.price, 3);
   EXPECT_EQ(look.scale, 2.0f);  // an integer is a fine float
+  EXPECT_EQ(look.shade, 255);
   // A nested record is read over the outer default: its missing fields keep {"white",255,255,255}.
   EXPECT_EQ(look.main, (Colour{"pink", 250, 255, 255}));
   // Array items start from the item type's own defaults.
@@ -89,6 +92,9 @@ TEST(JsonTest, MalformedTextAndWrongTypesAreErrorsNamingTheField) {
       {R"({"price": 2147483648})", "price: 2147483648 is out of range for an int"},
       {R"({"price": -2147483649})", "price: -2147483649 is out of range for an int"},
       {R"({"id": 9223372036854775808})", "id: 9223372036854775808 is out of range for an int64"},
+      {R"({"shade": 256})", "shade: 256 is out of range for a byte"},
+      {R"({"shade": -1})", "shade: -1 is out of range for a byte"},
+      {R"({"shade": 2.5})", "shade: expected an integer, got a fractional number"},
       {R"({"scale": null})", "scale: expected a number, got null"},
       {R"({"scale": 1e300})", "is out of range for a float"},
       {R"({"weight": "0.5"})", "weight: expected a number, got a string"},
@@ -117,6 +123,7 @@ TEST(JsonTest, WrittenRecordReadsBackEqual) {
   look.id = 9007199254740993;  // past what a double holds exactly
   look.scale = 0.1f;
   look.weight = 1.0 / 3.0;
+  look.shade = 200;
   look.locked = false;
   look.tags = {};
   look.steps = {3, 1, 2};

@@ -419,8 +419,9 @@ void Lerpix::Stop(GameObject* target) {
 
 bool Lerpix::HasTween(const GameObject* target) {
   if (!target) return false;
-  for (Lerpix* tween : target->GetComponents<Lerpix>())
-    if (!tween->IsDestroying()) return true;
+  // Asked every frame for every touched strand: no list is built.
+  for (const auto& c : target->Components())
+    if (auto* tween = dynamic_cast<const Lerpix*>(c.get()); tween && !tween->IsDestroying()) return true;
   return false;
 }
 
