@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DromelSDK/SceneManagerInterceptor.h"
+#include "Prefabs/HairTemplates.h"
 #include "Prefabs/ManagerTemplates.h"
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/Screens.h"
@@ -32,6 +33,7 @@ std::vector<engine::SceneBuildEntry> BuildList() {
 void RegisterStartupHooks() {
   ManagerTemplates::Register();
   NetworkPopupTemplate::Register();
+  HairTemplates::Register();
   // Every load the game requests is timed and opens a scene session.
   InstallSceneLoadInterception();
 }

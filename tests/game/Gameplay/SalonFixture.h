@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "Prefabs/ManagerTemplates.h"
@@ -16,9 +19,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Templates.h"
 #include "engine/device/Preferences.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "game/GameWorld.h"
 
 class SalonFixture : public ::testing::Test {
