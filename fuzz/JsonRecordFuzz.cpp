@@ -1,5 +1,6 @@
 // libFuzzer target: any text read as the records the game loads from its resources (a language
-// table, the sound-event table, and a record holding every kind of field a record may have).
+// table, the sound-event table, a character's hair layout, and a record holding every kind of
+// field a record may have).
 // Reading never crashes; a failure names its reason, a field's place or the place in the text
 // rather than a library's exception; a record read writes out as text that reads back to the same
 // record.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "Scripts/Gameplay/HairCharacterData.h"
 #include "Scripts/Shell/Audio/AudioStepConfigCollection.h"
 #include "Scripts/Shell/Text/LocalizationData.h"
 #include "engine/device/Json.h"
@@ -38,6 +40,7 @@ struct EveryField {
   bool flag = false;
   int count = 0;
   int64_t big = 0;
+  uint8_t byte = 0;
   float ratio = 0;
   double precise = 0;
   std::string name;
@@ -48,6 +51,7 @@ struct EveryField {
     f.Field("flag", &EveryField::flag)
         .Field("count", &EveryField::count)
         .Field("big", &EveryField::big)
+        .Field("byte", &EveryField::byte)
         .Field("ratio", &EveryField::ratio)
         .Field("precise", &EveryField::precise)
         .Field("name", &EveryField::name)
@@ -83,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool parses = engine::Json::Parse(text, doc, error);
   Check<LocalizationData>(text, parses);
   Check<SoundEventTable>(text, parses);
+  Check<HairCharacterData>(text, parses);
   Check<EveryField>(text, parses);
   return 0;
 }
