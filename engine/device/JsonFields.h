@@ -11,7 +11,7 @@
 //   };
 //
 // Member types: bool, int, int64_t, unsigned integers (uint8_t ...), float, double, std::string,
-// nested records, and std::vector of any of these.
+// enumerations (by their number), nested records, and std::vector of any of these.
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -116,6 +116,20 @@ struct Codec<M> {
     return true;
   }
   static nlohmann::json Write(M v) { return double(v); }
+};
+
+// Enumerations are stored by their number, as the engine's configuration assets keep them.
+template <class M>
+requires std::is_enum_v<M>
+struct Codec<M> {
+  using Number = std::underlying_type_t<M>;
+  static bool Read(const nlohmann::json& j, M& out, std::string& error, const std::string& path) {
+    Number v{};
+    if (!Codec<Number>::Read(j, v, error, path)) return false;
+    out = static_cast<M>(v);
+    return true;
+  }
+  static nlohmann::json Write(M v) { return Codec<Number>::Write(static_cast<Number>(v)); }
 };
 
 template <>

@@ -139,4 +139,32 @@ TEST(JsonTest, WrittenRecordReadsBackEqual) {
   EXPECT_EQ(list.value, look.colours);
 }
 
+enum class Kind : int32_t { Plain = 0, Striped = 2, Dotted = 7 };
+struct Pattern {
+  Kind kind = Kind::Plain;
+  std::vector<Kind> layers;
+  static void Fields(JsonFields<Pattern>& f) { f.Field("kind", &Pattern::kind).Field("layers", &Pattern::layers); }
+};
+
+TEST(JsonTest, EnumerationsAreStoredByTheirNumber) {
+  auto read = Json::FromJson<Pattern>(R"({"kind": 7, "layers": [2, 0]})");
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.value.kind, Kind::Dotted);
+  EXPECT_EQ(read.value.layers, (std::vector<Kind>{Kind::Striped, Kind::Plain}));
+  EXPECT_EQ(Json::ToJson(read.value), R"({"kind":7,"layers":[2,0]})");
+  const struct {
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {R"({"kind": "Dotted"})", "kind: expected an integer, got a string"},
+      {R"({"kind": 2.5})", "kind: expected an integer, got a fractional number"},
+      {R"({"layers": [1, 4294967296]})", "layers[1]: 4294967296 is out of range for an int"},
+  };
+  for (const auto& c : bad) {
+    auto r = Json::FromJson<Pattern>(c.text);
+    EXPECT_FALSE(r.ok) << c.text;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+  }
+}
+
 }  // namespace
