@@ -14,6 +14,8 @@ class PanelLoadAds : public engine::Behaviour {
 
   // May open the panel with an interstitial; the caller gets nothing back.
   void ShowPanel();
+  // Whether the break panel is on screen; it never opens yet.
+  bool IsPanelActive() const { return false; }
 
  private:
   static engine::Ref<PanelLoadAds> instance;

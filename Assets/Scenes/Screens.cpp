@@ -3,6 +3,7 @@
 #include "Base/Ads/Scripts/AdSceneObjects.h"
 #include "DromelSDK/NotificationData.h"
 #include "DromelSDK/NotificationManager.h"
+#include "DromelSDK/SDKManager.h"
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/SalonParts.h"
 #include "Scenes/ScreenParts.h"
@@ -71,6 +72,8 @@ void BuildLoading() {
   PlaceAdSceneObjects();
   auto* notifications = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
   notifications->notificationData = Resources::Load<NotificationData>("NotificationData");
+  // The services start with the first scene: analytics, then the ads (consent, the SDK, the units).
+  SDKManager::Instance();
   GameObject::Create("Loading")->AddComponent<SceneAutoAdvance>()->target = 1;
 }
 

@@ -37,14 +37,16 @@ TEST_F(ServicesTest, BootstrapMakesAnalyticsThenAdsAsPersistentServices) {
   SDKManager* sdk = SDKManager::Instance();
   ASSERT_NE(sdk, nullptr);
   sdk->Init();
-  // The analytics facade asks for the session tracker when it is made, before the ad orchestrator.
-  EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) SDKManager",
-                                                         "(singleton) FirebaseManager", "[LevelSessionTracker]",
-                                                         "(singleton) AdManager"}));
+  // The analytics facade asks for the session tracker when it is made, before the ad orchestrator,
+  // whose start asks for the consent controller.
+  EXPECT_EQ(PersistentRoots(),
+            (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) SDKManager",
+                                      "(singleton) FirebaseManager", "[LevelSessionTracker]", "(singleton) AdManager",
+                                      "(singleton) GoogleMobileAdsConsentController"}));
   engine::SceneManager::LoadScene(1);
   world.Step();
   EXPECT_EQ(SDKManager::Instance(), sdk);
-  EXPECT_EQ(PersistentRoots().size(), 6u);
+  EXPECT_EQ(PersistentRoots().size(), 7u);
 }
 
 TEST_F(ServicesTest, BootstrapReusesAnAdManagerMadeBefore) {
@@ -53,7 +55,8 @@ TEST_F(ServicesTest, BootstrapReusesAnAdManagerMadeBefore) {
   EXPECT_EQ(AdManager::Instance(), ads);
   EXPECT_EQ(PersistentRoots(),
             (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) AdManager", "(singleton) SDKManager",
-                                      "(singleton) FirebaseManager", "[LevelSessionTracker]"}));
+                                      "(singleton) FirebaseManager", "[LevelSessionTracker]",
+                                      "(singleton) GoogleMobileAdsConsentController"}));
 }
 
 TEST_F(ServicesTest, LoadEventsAreLoggedFromTheFirstFrameOn) {
@@ -71,9 +74,11 @@ TEST_F(ServicesTest, LoadEventsAreLoggedFromTheFirstFrameOn) {
   EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "OnAdFailedToLoad:Interstitial, error:No fill."));
 }
 
-TEST_F(ServicesTest, EveryAdRequestIsRefusedWithALogLineUntilAdsAreSetUp) {
+// Before the ads SDK has started every request but a rewarded one is refused with a log line; a
+// rewarded one finds nothing ready and drops its reward.
+TEST_F(ServicesTest, AdRequestsBeforeTheSdkHasStartedAreRefusedExceptRewardedOnes) {
   AdManager* ads = AdManager::Instance();
-  const AdType types[] = {AdType::Banner, AdType::MREC, AdType::Interstitial, AdType::Rewarded, AdType::AppOpen};
+  const AdType types[] = {AdType::Banner, AdType::MREC, AdType::Interstitial, AdType::AppOpen};
   for (AdType type : types) {
     SCOPED_TRACE(AdUnitConfig::AdTypeName(type));
     world.Logs().Clear();
@@ -86,7 +91,9 @@ TEST_F(ServicesTest, EveryAdRequestIsRefusedWithALogLineUntilAdsAreSetUp) {
   ads->ShowReward([&] { rewarded = true; }, "premium");
   world.Step(5);
   EXPECT_FALSE(rewarded);
-  EXPECT_EQ(world.Logs().Count("[AdManager] Ads not pass in config."), 1);
+  EXPECT_FALSE(ads->OnUserEarnedReward);
+  EXPECT_EQ(world.Logs().Count("[AdManager] Ads not pass in config."), 0);
+  EXPECT_EQ(world.Logs().Count("[AdManager] No READY ad among allowed types for request Rewarded"), 1);
   ads->HideBanner();
   ads->HideMREC();
   EXPECT_TRUE(world.Logs().Contains("Request HideMREC Native............"));
@@ -150,9 +157,10 @@ TEST(ServicesQuitTest, QuittingWithEveryServiceAliveMakesNothing) {
   SDKManager::Instance()->Init();
   world.Step();
   SDKManager::debugThis = FirebaseManager::debugThis = AdManager::debugThis = true;
-  ASSERT_EQ(PersistentRoots(), (std::vector<std::string>{"[SceneLoadWatchdog]", "TAdManager", "PanelLoadAds",
-                                                         "[LevelSessionTracker]", "(singleton) FirebaseManager",
-                                                         "(singleton) SDKManager", "(singleton) AdManager"}));
+  ASSERT_EQ(PersistentRoots(),
+            (std::vector<std::string>{"[SceneLoadWatchdog]", "TAdManager", "PanelLoadAds", "[LevelSessionTracker]",
+                                      "(singleton) FirebaseManager", "(singleton) SDKManager", "(singleton) AdManager",
+                                      "(singleton) GoogleMobileAdsConsentController"}));
 
   world.Logs().Clear();
   engine::Object before;

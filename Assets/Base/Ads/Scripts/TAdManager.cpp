@@ -14,7 +14,13 @@ void TAdManager::OnDestroy() { engine::SceneSingleton::Release(instance, this); 
 
 void TAdManager::ShowInterstitial(AdUnitConfig::AdType type, const std::string& position,
                                   std::function<void()> onComplete) {
-  // No native interstitial is loaded: the caller moves on now, the orchestrator decides the rest.
+  const bool shown = interstitialReady;
+  if (shown) {
+    interstitialReady = false;
+    shownInterstitials.push_back({type, position});
+  }
   if (onComplete) onComplete();
-  if (AdManager* ads = AdManager::Instance()) ads->ShowAd(type, position);
+  // No native interstitial was shown: the caller has moved on, the orchestrator decides the rest.
+  if (!shown)
+    if (AdManager* ads = AdManager::Instance()) ads->ShowAd(type, position);
 }
