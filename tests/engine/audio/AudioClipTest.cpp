@@ -13,14 +13,17 @@ namespace {
 
 // A 16-bit PCM WAV file in memory.
 std::vector<std::uint8_t> Wav(int rate, int channels, const std::vector<std::int16_t>& samples) {
-  std::vector<std::uint8_t> out;
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  // Sized once and filled in place: growing the vector piece by piece trips g++ 12's
+  // stringop-overflow check at -O2 and above.
+  std::vector<std::uint8_t> out(44 + dataBytes);
+  size_t at = 0;
   auto put = [&](const void* p, size_t n) {
-    const auto* b = static_cast<const std::uint8_t*>(p);
-    out.insert(out.end(), b, b + n);
+    std::memcpy(out.data() + at, p, n);
+    at += n;
   };
   auto u32 = [&](std::uint32_t v) { put(&v, 4); };
   auto u16 = [&](std::uint16_t v) { put(&v, 2); };
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   put("RIFF", 4);
   u32(36 + dataBytes);
   put("WAVEfmt ", 8);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Scenes/ScreenParts.h"
@@ -26,10 +27,12 @@ struct Flow {
   explicit Flow(int screens = 4, bool withCanvas = true) {
     std::vector<SceneBuildEntry> list;
     for (int i = 0; i < screens; ++i) {
-      list.push_back({"S" + std::to_string(i), [i, withCanvas] {
+      // fmt rather than "S" + std::to_string(i): g++ 12 at -O2 reports a false -Wrestrict inside
+      // the standard library's operator+ for that.
+      list.push_back({fmt::format("S{}", i), [i, withCanvas] {
                         if (!withCanvas) return;
                         GameObject* content = ScreenParts::CreateScreenRoot(10 + i);
-                        ui::CreateUIObject("marker" + std::to_string(i), content->transform());
+                        ui::CreateUIObject(fmt::format("marker{}", i), content->transform());
                       }});
     }
     world.SetBuildList(list);
