@@ -63,6 +63,12 @@ bool PlayerPrefsX::SetStringArray(const std::string& key, const std::vector<std:
       engine::Log::Error("Can't save null entries in the string array when setting " + key);
       return false;
     }
+    // Only UTF-8 is ever read back (anything else reads as a damaged value), so a text that is
+    // not would make the whole list unreadable: refuse it and keep the list that is stored.
+    if (!IsValidUtf8(*entry)) {
+      engine::Log::Error("Strings must be UTF-8 text when setting " + key);
+      return false;
+    }
     size_t units = Utf16Length(*entry);
     if (units > kMaxUnits) {
       engine::Log::Error("Strings cannot be longer than 255 characters when setting " + key);

@@ -20,7 +20,8 @@ class PlayerPrefsX {
     Color = 7
   };
 
-  // False (with an error line, nothing stored) when an entry is absent or 256 units or longer.
+  // False (with an error line, nothing stored) when an entry is absent, is not UTF-8, or is 256
+  // units or longer.
   static bool SetStringArray(const std::string& key, const std::vector<std::optional<std::string>>& value);
   static bool SetStringArray(const std::string& key, const std::vector<std::string>& value);
   // The stored list; empty when the key is missing (silently) or the value is unusable (logged).

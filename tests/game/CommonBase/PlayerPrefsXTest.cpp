@@ -92,6 +92,45 @@ TEST_F(PlayerPrefsXTest, ARefusedListLogsTheFirstOffenceAndKeepsTheOldValue) {
   EXPECT_FALSE(engine::Preferences::HasKey("fresh"));
 }
 
+// The album appends by reading the list, adding a path and writing it back: a path that is not
+// UTF-8 would be stored, read back as a damaged value, and the next append would write a list
+// holding only its own entry.
+TEST_F(PlayerPrefsXTest, AnEntryThatIsNotUtf8IsRefusedAndTheAlbumKeepsItsList) {
+  const std::string message = "Strings must be UTF-8 text when setting album_path";
+  const Strings album{"/gallery/Salon/photo_1.png", "/gallery/Salon/photo_" + kEAcute + ".png"};
+  ASSERT_TRUE(PlayerPrefsX::SetStringArray("album_path", album));
+  const std::string stored = engine::Preferences::GetString("album_path");
+  struct Case {
+    const char* name;
+    std::string entry;
+  };
+  const Case cases[] = {
+      {"stray continuation byte", "photo_\x9F.png"},
+      {"character cut short", "photo_\xF0\x9F\x98"},
+      {"overlong form", "\xC0\xAF"},
+      {"surrogate written as UTF-8", "\xED\xA0\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+      {"byte that never starts a character", "a\xFF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Strings list = PlayerPrefsX::GetStringArray("album_path");
+    list.push_back(c.entry);
+    logs.Clear();
+    EXPECT_FALSE(PlayerPrefsX::SetStringArray("album_path", list));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(logs.Count(message), 1) << logs.Dump();
+    EXPECT_EQ(engine::Preferences::GetString("album_path"), stored);
+    EXPECT_EQ(PlayerPrefsX::GetStringArray("album_path"), album);
+  }
+  // The next good photo joins the whole list.
+  Strings list = PlayerPrefsX::GetStringArray("album_path");
+  list.push_back("/gallery/Salon/photo_3.png");
+  ASSERT_TRUE(PlayerPrefsX::SetStringArray("album_path", list));
+  EXPECT_EQ(PlayerPrefsX::GetStringArray("album_path"), list);
+  EXPECT_EQ(list.size(), 3u);
+}
+
 TEST_F(PlayerPrefsXTest, UnusableStoredValuesReadAsAnEmptyListWithAnError) {
   const std::string corrupt = "Corrupt preference file for album_path";
   struct Case {
