@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scenes/GameBuild.h"
 #include "Scripts/Shell/Audio/BackgroundMusic.h"
 #include "Scripts/Shell/Promotion/MoreGamesManger.h"
@@ -11,6 +13,7 @@
 #include "Scripts/Shell/Audio/OneShotSound.h"
 #include "Scripts/Shell/Screens/ScreenLoader.h"
 #include "Scripts/Shell/Screens/SettingsManager.h"
+#include "Scripts/Shell/Windows/WindowManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -79,10 +82,60 @@ TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) 
   EXPECT_EQ(character->scene().name(), "Photo");
   g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
   ASSERT_TRUE(g.WaitForScene("Home"));
+  // The photo screen hands the character to no handler, so the loader still holds it and the
+  // slide home took it along with the photo screen's content: it sits a screen width to the right
+  // of where it stood, wholly outside the home screen.
+  ASSERT_TRUE(character);
+  EXPECT_EQ(character->scene().name(), "Home");
+  EXPECT_NEAR(character->transform()->position().x, pose.x + 1080, 2);
+  for (int i = 0; i < character->transform()->childCount(); ++i) {
+    auto corners = dynamic_cast<RectTransform*>(character->transform()->GetChild(i))->GetWorldCorners();
+    EXPECT_GT(std::min(corners[0].x, corners[1].x), 1080.0f) << i;
+  }
 
   // Every resource the game asked for on the way exists in the build.
   std::string missing;
   for (auto& r : Resources::MissingRequests()) missing += r.type + " " + r.path + "\n";
   EXPECT_TRUE(missing.empty()) << missing;
   EXPECT_FALSE(Resources::Requests().empty());
+}
+
+// Every visit to the home screen builds its Loader again; the managers it makes must stay one of
+// each, whether the visit comes back by the select screen's back button or round the whole game.
+TEST(GameFlow, LaterVisitsToHomeMakeNoSecondCopyOfAnyManager) {
+  Game g;
+  auto counts = [] {
+    return std::vector<size_t>{
+        FindObjectsOfType<BackgroundMusic>().size(), FindObjectsOfType<LocalizationManager>().size(),
+        FindObjectsOfType<ScreenLoader>().size(),    FindObjectsOfType<SettingsManager>().size(),
+        FindObjectsOfType<OneShotSound>().size(),    FindObjectsOfType<WindowManager>().size()};
+  };
+  const std::vector<size_t> one(6, 1);
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  EXPECT_EQ(counts(), one);
+  const Ref<ScreenLoader> loader(ScreenLoader::instance.get());
+  const Ref<WindowManager> windows(WindowManager::instance.get());
+
+  // Second visit: home, select, back home.
+  g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
+  ASSERT_TRUE(g.WaitForScene("Select"));
+  g.world.Tap(g.CenterOf("Canvas/Content/BackButton"));
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  g.world.Step(2);
+  EXPECT_EQ(counts(), one);
+
+  // Third visit: round the whole game.
+  g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
+  ASSERT_TRUE(g.WaitForScene("Select"));
+  g.world.Tap(g.CenterOf("Canvas/Content/Character0"));
+  ASSERT_TRUE(g.WaitForScene("Salon"));
+  g.world.Tap(g.CenterOf("Canvas/Content/PhotoButton"));
+  ASSERT_TRUE(g.WaitForScene("Photo"));
+  g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  g.world.Step(2);
+  EXPECT_EQ(counts(), one);
+  // The first ones are still the ones in charge.
+  EXPECT_EQ(ScreenLoader::instance.get(), loader.get());
+  EXPECT_EQ(WindowManager::instance.get(), windows.get());
 }

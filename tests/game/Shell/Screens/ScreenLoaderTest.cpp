@@ -113,17 +113,32 @@ TEST(ScreenLoader, PlainSwapCarriesTheObjectWithItsPoseToTheHandler) {
   EXPECT_EQ(Preferences::GetInt("finish game"), 0);
 }
 
-TEST(ScreenLoader, WithoutAHandlerTheCarriedObjectStaysRememberedAndASlideIgnoresIt) {
+// A slide carries no object of its own: the one it is handed goes with the old screen. An object
+// a plain swap carried and no handler took is still remembered, and the next move, a slide too,
+// takes it along into the new screen where the slide left it.
+TEST(ScreenLoader, ASlideIgnoresTheObjectItIsHandedButTakesAlongTheOneStillRemembered) {
   Flow f;
   f.Jump(2);
-  GameObject* thing = ui::CreateUIObject("Thing", f.Content("marker2")->transform());
-  f.loader->MoveToScene(3, 0, ScreenTransition::None, thing);
+  Ref<GameObject> remembered(ui::CreateUIObject("Thing", f.Content("marker2")->transform()));
+  f.loader->MoveToScene(3, 0, ScreenTransition::None, remembered.get());
   f.world.Step(3);
-  EXPECT_NE(f.loader->objectToMove.get(), nullptr);
-  f.loader->MoveToScene(1, 0.5f, ScreenTransition::Slide, nullptr);
+  ASSERT_TRUE(remembered);
+  EXPECT_EQ(f.loader->objectToMove.get(), remembered.get());
+  EXPECT_EQ(remembered->transform()->parent()->gameObject(), f.Content("marker3"));
+  const Vector3 before = remembered->transform()->position();
+
+  Ref<GameObject> handed(ui::CreateUIObject("Handed", f.Content("marker3")->transform()));
+  f.loader->MoveToScene(1, 0.5f, ScreenTransition::Slide, handed.get());
   EXPECT_EQ(Preferences::GetInt("finish game"), 1);  // left the last index
   f.world.StepSeconds(1);
   EXPECT_FALSE(f.loader->isLoadingScreen);
+  EXPECT_FALSE(handed);  // destroyed with the old screen
+  ASSERT_TRUE(remembered);
+  EXPECT_EQ(remembered->transform()->parent()->gameObject(), f.Content("marker1"));
+  // A backward slide moved the old screen, and the object in it, one screen width to the right.
+  EXPECT_NEAR(remembered->transform()->position().x, before.x + 1080, 2);
+  EXPECT_NEAR(remembered->transform()->position().y, before.y, 1e-3);
+  EXPECT_EQ(f.loader->objectToMove.get(), remembered.get());  // still no handler to take it
 }
 
 TEST(ScreenLoader, CountersFollowTheIndexLeftAndIndexOneNeverCountsFinish) {
