@@ -11,6 +11,8 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
+namespace HollinsTeam {
+
 bool SceneManagerInterceptor::AutoStartOnAdditive = false;
 engine::Ref<SceneLoadWatchdog> SceneLoadWatchdog::_instance;
 
@@ -21,10 +23,6 @@ const char* ModeName(engine::LoadSceneMode mode) {
   return mode == engine::LoadSceneMode::Additive ? "Additive" : "Single";
 }
 }  // namespace
-
-void InstallSceneLoadInterception() {
-  engine::SceneManager::AddBeforeFirstSceneLoadHook(&SceneManagerInterceptor::Install);
-}
 
 void SceneManagerInterceptor::Install() {
   engine::SceneManager::SetLoadEntryPoint(std::make_shared<SceneManagerInterceptor>());
@@ -98,4 +96,10 @@ engine::Routine SceneLoadWatchdog::TrackRoutine(engine::AsyncOperationPtr operat
                                          {"mode", ModeName(mode)},
                                      });
   }
+}
+
+}  // namespace HollinsTeam
+
+void InstallSceneLoadInterception() {
+  engine::SceneManager::AddBeforeFirstSceneLoadHook(&HollinsTeam::SceneManagerInterceptor::Install);
 }

@@ -8,6 +8,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 
+// The studio's service classes of scene-load timing live in HollinsTeam; their object names, type
+// names and log tags carry no namespace ("[SceneLoadWatchdog]", "SceneLoadWatchdog", "[SceneLoad]").
+namespace HollinsTeam {
+
 class SceneManagerInterceptor : public engine::SceneLoadEntryPoint {
  public:
   // When set, an additive load starts the session's play clock as a replacing one does.
@@ -41,6 +45,8 @@ class SceneLoadWatchdog : public engine::Behaviour {
  private:
   static engine::Ref<SceneLoadWatchdog> _instance;
 };
+
+}  // namespace HollinsTeam
 
 // Start-up code of the app and the tests calls this once per world, before the first scene load.
 void InstallSceneLoadInterception();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "DromelSDK/Monet/LevelSessionTracker.h"
 #include "DromelSDK/SceneManagerInterceptor.h"
@@ -13,6 +14,9 @@
 #include "game/GameWorld.h"
 
 namespace {
+
+using HollinsTeam::SceneLoadWatchdog;
+using HollinsTeam::SceneManagerInterceptor;
 
 // Loading scene, then three screens; each build records its name so the test sees the loads.
 class SceneManagerInterceptorTest : public ::testing::Test {
@@ -56,6 +60,22 @@ TEST_F(SceneManagerInterceptorTest, InstalledBeforeTheFirstSceneWhichItDoesNotSe
   EXPECT_EQ(engine::EngineCore::Get().SceneOf(watchdog->gameObject()), engine::EngineCore::Get().Scenes().Persistent());
   EXPECT_NE(std::dynamic_pointer_cast<SceneManagerInterceptor>(engine::SceneManager::LoadEntryPoint()), nullptr);
   EXPECT_EQ(SceneLoadEvents(), 0);
+}
+
+// The classes are the studio's (HollinsTeam); what names them at run time carries no namespace:
+// the watchdog's object, its type name (exception and by-name call lines use it) and the log tag.
+TEST_F(SceneManagerInterceptorTest, HollinsTeamClassesKeepTheirObjectTypeAndLogNames) {
+  static_assert(std::is_base_of_v<engine::SceneLoadEntryPoint, HollinsTeam::SceneManagerInterceptor>);
+  auto* watchdog = HollinsTeam::SceneLoadWatchdog::InstanceIfAlive();
+  ASSERT_NE(watchdog, nullptr);
+  EXPECT_EQ(watchdog->gameObject()->name, "[SceneLoadWatchdog]");
+  EXPECT_STREQ(watchdog->TypeName(), "SceneLoadWatchdog");
+  EXPECT_EQ(engine::GameObject::Find("[SceneLoadWatchdog]"), watchdog->gameObject());
+  world.Logs().Clear();
+  engine::SceneManager::LoadScene(1);
+  world.Step(2);
+  ASSERT_EQ(world.Logs().CountContaining("[SceneLoad] '#1' loaded in "), 1) << world.Logs().Dump();
+  EXPECT_FALSE(world.Logs().Contains("HollinsTeam")) << world.Logs().Dump();
 }
 
 TEST_F(SceneManagerInterceptorTest, EveryKindOfLoadIsSeenAndPerformedUnchanged) {
