@@ -1,6 +1,8 @@
 // libFuzzer target: any bytes as the preferences file on disk. Opening never crashes. A file that
-// does not read is set aside byte for byte, with one warning, and the store starts empty; one that
-// reads saves to a text that reads back and saves to the very same text.
+// does not read is set aside byte for byte, with one warning, and the store starts empty; a sound
+// file with entries that do not read names each one dropped in a warning and leaves a copy of its
+// bytes aside, one more warning; a file that reads saves to a text that reads back without a word
+// and saves to the very same text.
 #include <unistd.h>
 
 #include <cstdint>
@@ -66,21 +68,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Preferences::Open(path.string());
   const int warnings = logs.Count(engine::LogLevel::Warning);
+  const int dropped = logs.CountContaining("does not read; it is dropped");
   if (!Preferences::Save()) FuzzCheck::Fail("an opened store did not save", input);
   const std::string saved = ReadAll(path);
 
-  if (fs::exists(aside)) {
+  if (fs::exists(aside) && ReadAll(aside) != input) FuzzCheck::Fail("the bytes set aside are not the file's", input);
+  if (dropped > 0) {
+    if (!fs::exists(aside)) FuzzCheck::Fail("entries dropped without a copy of the file", input);
+    if (warnings != dropped + 1)
+      FuzzCheck::Fail("entries dropped without one warning each and one for the copy", input);
+  } else if (fs::exists(aside)) {
     if (warnings != 1) FuzzCheck::Fail("a file set aside without exactly one warning", input);
-    if (ReadAll(aside) != input) FuzzCheck::Fail("the file set aside lost bytes", input);
     if (saved != empty) FuzzCheck::Fail("a store set aside did not start empty", input);
-  } else {
-    if (warnings != 0) FuzzCheck::Fail("a file that was read logged a warning", input);
     Preferences::Close();
-    Preferences::Open(path.string());
-    if (fs::exists(aside)) FuzzCheck::Fail("a file the store saved does not read back", input);
-    Preferences::Save();
-    if (ReadAll(path) != saved) FuzzCheck::Fail("saving what was read back gives another text", input);
+    return 0;
+  } else if (warnings != 0) {
+    FuzzCheck::Fail("a file that was read logged a warning", input);
   }
+  // What was kept reads back cleanly and saves to the same text.
+  Preferences::Close();
+  fs::remove(aside);
+  logs.Clear();
+  Preferences::Open(path.string());
+  if (fs::exists(aside) || logs.Count(engine::LogLevel::Warning) != 0)
+    FuzzCheck::Fail("a file the store saved does not read back", input);
+  Preferences::Save();
+  if (ReadAll(path) != saved) FuzzCheck::Fail("saving what was read back gives another text", input);
   Preferences::Close();
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -156,8 +157,10 @@ std::string Encode(const Store& s) {
   return doc.dump(-1, ' ', false, Doc::error_handler_t::replace) + "\n";
 }
 
-// Fills values from the file text; an error text when the file is not ours to read.
-std::optional<std::string> Decode(const std::string& text, std::map<std::string, StoredValue, std::less<>>& out) {
+// Fills values from the file text; an error text when the file is not ours to read. Entries that
+// do not read are left out and named in `dropped`: one bad value costs only its own key.
+std::optional<std::string> Decode(const std::string& text, std::map<std::string, StoredValue, std::less<>>& out,
+                                  std::vector<std::string>& dropped) {
   Doc doc = Doc::parse(text, nullptr, false);
   if (doc.is_discarded()) return "not valid JSON";
   if (!doc.is_object()) return "not a JSON object";
@@ -167,9 +170,10 @@ std::optional<std::string> Decode(const std::string& text, std::map<std::string,
   auto values = doc.find("values");
   if (values == doc.end() || !values->is_object()) return "no values";
   for (auto& [key, entry] : values->items()) {
-    auto value = DecodeValue(entry);
-    if (!value) return "bad value for key \"" + key + "\"";
-    out.emplace(key, std::move(*value));
+    if (auto value = DecodeValue(entry))
+      out.emplace(key, std::move(*value));
+    else
+      dropped.push_back(key);
   }
   return std::nullopt;
 }
@@ -204,20 +208,26 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Keeps the bytes of an unreadable file beside it, under the first free <path>.corrupt-<n>.
-void SetAside(const std::string& path, const std::string& why) {
+// The first free <path>.corrupt-<n>, or empty when there are too many.
+std::string FreeAsidePath(const std::string& path) {
   for (int n = 1; n < 10000; ++n) {
     std::string aside = path + ".corrupt-" + std::to_string(n);
-    if (Exists(aside)) continue;
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-      Log::Warningf("Preferences: {} is unreadable ({}); set aside as {}, starting empty", path, why, aside);
-    } else {
-      Log::Warningf("Preferences: {} is unreadable ({}) and could not be set aside ({}); starting empty", path, why,
-                    std::strerror(errno));
-    }
-    return;
+    if (!Exists(aside)) return aside;
   }
-  Log::Warningf("Preferences: {} is unreadable ({}); too many set-aside files, starting empty", path, why);
+  return {};
+}
+
+// Keeps the bytes of an unreadable file beside it, under the first free <path>.corrupt-<n>.
+void SetAside(const std::string& path, const std::string& why) {
+  const std::string aside = FreeAsidePath(path);
+  if (aside.empty()) {
+    Log::Warningf("Preferences: {} is unreadable ({}); too many set-aside files, starting empty", path, why);
+  } else if (::rename(path.c_str(), aside.c_str()) == 0) {
+    Log::Warningf("Preferences: {} is unreadable ({}); set aside as {}, starting empty", path, why, aside);
+  } else {
+    Log::Warningf("Preferences: {} is unreadable ({}) and could not be set aside ({}); starting empty", path, why,
+                  std::strerror(errno));
+  }
 }
 
 std::string FolderOf(const std::string& path) {
@@ -273,6 +283,24 @@ bool WriteAtomically(const std::string& path, const std::string& data) {
   return true;
 }
 
+// A file that read with entries left out is copied aside whole (the store keeps its readable
+// entries and rewrites the file at once, so the copy is the only place the dropped bytes remain).
+void CopyAside(const std::string& path, const std::string& bytes, size_t dropped) {
+  const std::string aside = FreeAsidePath(path);
+  if (aside.empty()) {
+    Log::Warningf("Preferences: {} lost {} entries; too many set-aside files to keep a copy", path, dropped);
+    return;
+  }
+  int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  if (ok)
+    Log::Warningf("Preferences: {} lost {} entries; its bytes are set aside as {}", path, dropped, aside);
+  else
+    Log::Warningf("Preferences: {} lost {} entries and no copy could be set aside ({})", path, dropped,
+                  std::strerror(errno));
+}
+
 bool SaveLocked(Store& s) {
   if (!s.open) return false;
   if (!WriteAtomically(s.path, Encode(s))) return false;
@@ -318,11 +346,19 @@ void Preferences::Open(const std::string& path) {
     case ReadResult::Read: break;
   }
   std::map<std::string, StoredValue, std::less<>> values;
-  if (auto why = Decode(text, values)) {
+  std::vector<std::string> dropped;
+  if (auto why = Decode(text, values, dropped)) {
     SetAside(path, *why);
     return;
   }
   s.values = std::move(values);
+  if (dropped.empty()) return;
+  for (const auto& key : dropped)
+    Log::Warningf("Preferences: {}: the entry \"{}\" does not read; it is dropped, every other entry is kept", path,
+                  key);
+  CopyAside(path, text, dropped.size());
+  // The file on disk is made to match the store now, so the next start reads it cleanly.
+  SaveLocked(s);
 }
 
 void Preferences::Close() {

@@ -11,7 +11,9 @@ class Preferences {
  public:
   // Loads the store from the file at path (a missing file is an empty store). A file that cannot
   // be read or parsed is renamed aside to <path>.corrupt-<n>, a warning is logged, and the store
-  // starts empty. An open store is closed (and saved) first.
+  // starts empty. A sound file with entries that do not read keeps every other entry: each entry
+  // dropped is named in a warning, the file's bytes are copied aside to <path>.corrupt-<n>, and
+  // the file is rewritten with what was kept. An open store is closed (and saved) first.
   static void Open(const std::string& path);
   // Saves if anything changed, then forgets everything; the next Open reads the file afresh.
   static void Close();

@@ -1,8 +1,9 @@
 #include "platform/firebase/AnalyticsScript.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -14,18 +15,50 @@
 
 namespace platform::firebase {
 namespace {
+struct CloseFile {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 struct State {
   std::vector<AnalyticsEventRecord> events;
   bool collection = true;
   int dropped = 0;
   int deliveryTimer = 0;  // a script-clock wait for the profile's network to come back
   bool writeFailed = false;
+  // The events file, open from the first event on; reopened when the data folder changes.
+  std::unique_ptr<std::FILE, CloseFile> file;
+  std::string filePath;
 };
 State& S() { return engine::ResettableState<State>(); }
 
 double WallSeconds() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
+}
+
+// Opens the events file for appending. A run that was killed in the middle of a write left a
+// partial last line: the next event starts on a line of its own rather than being glued to it.
+std::FILE* OpenEventsFile(const std::string& path) {
+  auto& s = S();
+  if (s.file && s.filePath == path) return s.file.get();
+  s.file.reset();
+  s.filePath = path;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  s.file.reset(std::fopen(path.c_str(), "a+b"));
+  std::FILE* f = s.file.get();
+  if (!f) return nullptr;
+  if (std::fseek(f, -1, SEEK_END) != 0) return f;  // empty
+  const int last = std::fgetc(f);
+  std::fseek(f, 0, SEEK_END);  // from reading to writing
+  if (last != '\n') {
+    engine::Log::Warningf(
+        "Analytics stand-in: {} ends in a partial line (a write was cut short); it is left as "
+        "it is and the next event starts on a new line",
+        path);
+    std::fputc('\n', f);
+  }
+  return f;
 }
 
 void WriteLine(const AnalyticsEventRecord& e) {
@@ -36,11 +69,11 @@ void WriteLine(const AnalyticsEventRecord& e) {
   line["name"] = e.Name;
   line["params"] = nlohmann::ordered_json::array();
   for (auto& p : e.Parameters) line["params"].push_back({p.Name, p.Value});
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  if (!out && !S().writeFailed) {
+  const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+  // Each event reaches the system at once, so a killed run keeps every event it accepted.
+  std::FILE* out = OpenEventsFile(path);
+  const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+  if (!written && !S().writeFailed) {
     // Once per run: the events are still kept in memory.
     S().writeFailed = true;
     engine::Log::Warningf("Analytics stand-in could not write {}; events are kept in memory only", path);

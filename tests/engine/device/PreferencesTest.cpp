@@ -110,10 +110,6 @@ TEST_F(PreferencesTest, UnreadableFileIsSetAsideWithItsBytesAndTheStoreStartsEmp
       {"not an object", "[1,2,3]"},
       {"another version", R"({"version":2,"values":{"coins":{"t":"i","v":5}}})"},
       {"values not an object", R"({"version":1,"values":[]})"},
-      {"int that is text", R"({"version":1,"values":{"coins":{"t":"i","v":"5"}}})"},
-      {"int out of range", R"({"version":1,"values":{"coins":{"t":"i","v":4294967296}}})"},
-      {"unknown type", R"({"version":1,"values":{"coins":{"t":"q","v":5}}})"},
-      {"bad Base64", R"({"version":1,"values":{"coins":{"t":"b","v":"%%%"}}})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +138,54 @@ TEST_F(PreferencesTest, UnreadableFileIsSetAsideWithItsBytesAndTheStoreStartsEmp
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json.corrupt-2")) << log.Dump();
     EXPECT_EQ(TempFolder::Read(file + ".corrupt-1"), c.bytes);
     EXPECT_EQ(TempFolder::Read(file + ".corrupt-2"), "junk");
+    Preferences::Close();
+  }
+}
+
+// One bad value in a sound file used to cost every key, and the game then took itself for a first
+// open: now only that entry goes, each one dropped is named, and the file's bytes are kept aside.
+TEST_F(PreferencesTest, ASoundFileKeepsEveryEntryThatReadsAndNamesEachOneDropped) {
+  struct Case {
+    const char* what;
+    std::string bad;  // entries between two good ones
+    std::vector<std::string> dropped;
+  };
+  const Case cases[] = {
+      {"int that is text", R"("D0_Retention":{"t":"i","v":"x"})", {"D0_Retention"}},
+      {"int out of range", R"("D0_Retention":{"t":"i","v":4294967296})", {"D0_Retention"}},
+      {"unknown type", R"("D0_Retention":{"t":"q","v":5})", {"D0_Retention"}},
+      {"bad Base64", R"("D0_Retention":{"t":"b","v":"%%%"})", {"D0_Retention"}},
+      {"not an entry", R"("D0_Retention":7)", {"D0_Retention"}},
+      {"no value", R"("D0_Retention":{"t":"s"})", {"D0_Retention"}},
+      {"two bad entries", R"("D0_Retention":{"t":"f","v":true},"D1_Retention":null)", {"D0_Retention", "D1_Retention"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.path);
+    std::filesystem::create_directories(dir.path);
+    const std::string bytes = R"({"version":1,"values":{"FirstOpen":{"t":"i","v":1},)" + c.bad +
+                              R"(,"first_open_date":{"t":"s","v":"2025-03-10"}}})";
+    TempFolder::Write(file, bytes);
+    {
+      LogCapture log;
+      Preferences::Open(file);
+      EXPECT_EQ(log.Count(LogLevel::Warning), static_cast<int>(c.dropped.size()) + 1) << log.Dump();
+      for (const auto& key : c.dropped) EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"" + key + "\"")) << log.Dump();
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json.corrupt-1")) << log.Dump();
+    }
+    EXPECT_EQ(Preferences::GetInt("FirstOpen"), 1);
+    EXPECT_EQ(Preferences::GetString("first_open_date"), "2025-03-10");
+    for (const auto& key : c.dropped) EXPECT_FALSE(Preferences::HasKey(key));
+    EXPECT_EQ(TempFolder::Read(file + ".corrupt-1"), bytes);
+
+    // The file was rewritten with what was kept: the next start reads it without a word.
+    engine::Statics::ResetAll();
+    LogCapture log;
+    Preferences::Open(file);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Dump();
+    EXPECT_EQ(Preferences::GetInt("FirstOpen"), 1);
+    EXPECT_EQ(Preferences::GetString("first_open_date"), "2025-03-10");
+    EXPECT_FALSE(std::filesystem::exists(file + ".corrupt-2"));
     Preferences::Close();
   }
 }

@@ -119,3 +119,40 @@ TEST_F(FirebaseAnalyticsTest, WithoutADataFolderEventsStayInMemory) {
   EXPECT_EQ(AnalyticsScript::EventsFile(), "");
   EXPECT_EQ(AnalyticsScript::Events().size(), 1u);
 }
+
+// A run killed in the middle of a write leaves a partial last line; the next run's first event
+// used to be glued onto it, so both were lost to a reader of the file.
+TEST_F(FirebaseAnalyticsTest, AFileEndingInAPartialLineGetsTheNextEventOnALineOfItsOwn) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::vector<std::string> lines;  // the first lines afterwards, before the new event's
+    int warnings;
+  };
+  const std::string whole = R"({"time":1.0,"name":"scene_load","params":[]})";
+  const Case cases[] = {
+      {"no file", "", {}, 0},
+      {"whole lines", whole + "\n", {whole}, 0},
+      {"cut short", whole + "\n" + R"({"time":2.0,"name":"scene_lo)", {whole, R"({"time":2.0,"name":"scene_lo)"}, 1},
+  };
+  engine::LogCapture logs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Statics::ResetAll();  // a new run: the file is opened afresh
+    UseDataFolder(TempFolder());
+    if (!c.before.empty()) std::ofstream(AnalyticsScript::EventsFile(), std::ios::binary) << c.before;
+    logs.Clear();
+    FirebaseAnalytics::LogEvent("first_open_game");
+    FirebaseAnalytics::LogEvent("user_retension");
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), c.warnings) << logs.Dump();
+    if (c.warnings) { EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "ends in a partial line")) << logs.Dump(); }
+
+    std::ifstream in(AnalyticsScript::EventsFile());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), c.lines.size() + 2);
+    for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]);
+    EXPECT_EQ(nlohmann::json::parse(lines[c.lines.size()])["name"], "first_open_game");
+    EXPECT_EQ(nlohmann::json::parse(lines[c.lines.size() + 1])["name"], "user_retension");
+  }
+}
