@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/EngineCore.h"
-#include "engine/device/Preferences.h"
+#include "engine/device/PreferencesSaver.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ImageFrameApplier.h"
 #include "engine/anim/ParticleSystem.h"
@@ -17,10 +17,7 @@ namespace engine {
 void InstallEngineModules(EngineCore& core, EngineMode mode, const AppInfo& app) {
   Application::SetAppInfo(app);
   Resources::SetRoots(app.resourceRoots);
-  // Preferences are saved when the app goes to the background.
-  Application::applicationStateChanged.Add([](bool paused) {
-    if (paused) Preferences::SaveIfDirty();
-  });
+  PreferencesSaver::Install(core);
   Animator::Install(core);  // before audio: a sound an animation event starts advances this frame
   ImageFrameApplier::Install();
   ParticleSystem::Install(core);

@@ -40,7 +40,11 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
   if (terminal) {
     const char* prefix = level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "I ";
-    std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s%s\n", prefix, entry.text.c_str());
+    // Each line goes out whole at once: piped into a file or another program, stdout is otherwise
+    // held in a block buffer, and a run that is killed would lose its last lines.
+    std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
+    std::fprintf(stream, "%s%s\n", prefix, entry.text.c_str());
+    std::fflush(stream);
   }
   for (auto& sink : copy) sink(entry);
 }
