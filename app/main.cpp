@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Random.h"
@@ -40,7 +42,31 @@ bool SaveFrame(const std::string& path) {
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  return frame->SavePNG(path);
+  if (frame->SavePNG(path)) return true;
+  engine::Log::Errorf("Screenshot {} could not be written", path);
+  return false;
+}
+
+// The signal that asked the run to end (SIGINT, SIGTERM), or 0. The frame loop looks at it, so
+// the game ends as at a quit, its preferences saved.
+volatile std::sig_atomic_t stopSignal = 0;
+void OnStopSignal(int signal) { stopSignal = signal; }
+
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// A folder the screenshots can go to, made when missing; false (with an error line) otherwise.
+bool PrepareScreenshotFolder(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+  engine::Log::Errorf("Screenshot folder {} cannot be made: {}", dir, ec ? ec.message() : "not a folder");
+  return false;
 }
 
 // Window events to the engine's input queue; returns false when the window was closed.
@@ -95,7 +121,7 @@ int main(int argc, char** argv) {
   engine::AppInfo app = GameBuild::AppFacts();
   CLI::App cli{app.productName};
   bool headless = false;
-  int64_t frames = 0;
+  int64_t frames = 0;  // 0: no end
   std::string language;
   int seed = engine::Random::DefaultSeed;
   std::string screen = "1080x1920";
@@ -107,17 +133,22 @@ int main(int argc, char** argv) {
   int monkey = 0;
   std::string device;
   cli.add_flag("--headless", headless, "No window: render into memory");
-  cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)");
-  cli.add_option("--data-dir", app.dataFolder, "Writable data folder (preferences, analytics, gallery)");
+  cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")
+      ->check(CLI::Range(int64_t{0}, InputScript::kMaxFrames));
+  cli.add_option("--data-dir", app.dataFolder, "Writable data folder (preferences, analytics, gallery)")
+      ->check(CLI::Validator([](std::string& dir) { return dir.empty() ? std::string("an empty folder") : ""; }, "DIR",
+                             "not empty"));
   cli.add_option("--language", language, "System language code the game sees (en, fr, he, ...)");
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--screen", screen, "Screen size WxH in pixels");
   cli.add_option("--safe-area", safeArea, "Safe area X,Y,W,H in pixels (origin bottom-left)");
   cli.add_option("--screenshot", screenshot, "Save the last frame as PNG");
   cli.add_option("--screenshot-every", screenshotEvery, "Save a frame every N frames")
-      ->needs(cli.add_option("--screenshot-dir", screenshotDir, "Folder for --screenshot-every"));
+      ->check(CLI::PositiveNumber)
+      ->needs(
+          cli.add_option("--screenshot-dir", screenshotDir, "Folder for --screenshot-every and the script's shots"));
   cli.add_option("--script", script, "Input script file");
-  cli.add_option("--monkey", monkey, "N seeded random taps and drags");
+  cli.add_option("--monkey", monkey, "N seeded random taps and drags")->check(CLI::NonNegativeNumber);
   cli.add_option("--device", device, "Device profile (JSON) for the stand-ins");
   try {
     cli.parse(argc, argv);
@@ -144,6 +175,10 @@ int main(int argc, char** argv) {
   engine::Preferences::Open(app.dataFolder + "/prefs.json");
   engine::Random::InitState(seed);
 
+  if (!screenshotDir.empty() && !PrepareScreenshotFolder(screenshotDir)) return 1;
+  // Before the window opens: SDL then leaves these signals to the game.
+  CatchStopSignals();
+
   if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     engine::Log::Info("No display found: running headless");
     headless = true;
@@ -165,19 +200,59 @@ int main(int argc, char** argv) {
     core.Loading().SetBuildList(GameBuild::BuildList());
     GameBuild::RegisterStartupHooks();
 
-    InputScript input;
+    InputScript input(frames > 0 ? frames : InputScript::kMaxFrames);
     if (!script.empty() && !input.Load(script)) exitCode = 2;
-    if (monkey > 0)
-      input.AddMonkey(monkey, static_cast<uint32_t>(seed), width, height, 60, frames > 0 ? frames - 30 : 3600);
+    if (monkey > 0) {
+      // The first second goes to the loading screen and the last half second lets the last
+      // gesture show, when the run is long enough to spare them; otherwise every frame is used.
+      const bool roomy = frames == 0 || frames > 120;
+      const int64_t first = roomy ? 60 : 1;
+      const int64_t last = frames == 0 ? first + int64_t{monkey} * 30 - 1 : roomy ? frames - 30 : frames;
+      input.AddMonkey(monkey, static_cast<uint32_t>(seed), width, height, first, last);
+    }
+    // A headless run with no end of its own ends a second after its monkey's last gesture.
+    int64_t lastFrame = frames;
+    if (lastFrame == 0 && headless && script.empty() && monkey > 0) lastFrame = input.LastActionFrame() + 60;
 
     core.LoadFirstScene();
     auto frameStart = std::chrono::steady_clock::now();
-    for (int64_t f = 1; exitCode == 0 && (frames == 0 || f <= frames); ++f) {
+    bool shotsWithoutFolder = false;
+    for (int64_t f = 1; exitCode == 0 && stopSignal == 0 && (lastFrame == 0 || f <= lastFrame); ++f) {
       if (!headless && !PumpWindowEvents()) break;
-      input.Feed(f);
+      std::vector<std::string> shots;
+      for (auto& action : input.Take(f)) {
+        switch (action.kind) {
+          case InputScript::Action::Kind::Press:
+            engine::Input::QueuePointer(engine::PointerSample::Kind::Down, action.at);
+            break;
+          case InputScript::Action::Kind::Move:
+            engine::Input::QueuePointer(engine::PointerSample::Kind::Move, action.at);
+            break;
+          case InputScript::Action::Kind::Release:
+            engine::Input::QueuePointer(engine::PointerSample::Kind::Up, action.at);
+            break;
+          case InputScript::Action::Kind::Back: engine::Input::QueueKey(engine::KeyCode::Escape); break;
+          case InputScript::Action::Kind::Shot: shots.push_back(std::move(action.name)); break;
+        }
+      }
       core.Tick();
-      if (screenshotEvery > 0 && f % screenshotEvery == 0)
-        SaveFrame(screenshotDir + "/frame-" + std::to_string(f) + ".png");
+      if (screenshotEvery > 0 && f % screenshotEvery == 0 &&
+          !SaveFrame(screenshotDir + "/frame-" + std::to_string(f) + ".png"))
+        exitCode = 1;
+      for (const auto& name : shots) {
+        if (screenshotDir.empty()) {
+          if (!shotsWithoutFolder) engine::Log::Warning("The script's shots are not saved without --screenshot-dir");
+          shotsWithoutFolder = true;
+          continue;
+        }
+        const std::string path = screenshotDir + "/" + name + ".png";
+        if (!SaveFrame(path)) {
+          exitCode = 1;
+          break;
+        }
+        engine::Log::Infof("Shot {} of the {} screen at frame {}: {}", name,
+                           engine::SceneManager::GetActiveScene().name(), f, path);
+      }
       if (engine::Application::QuitRequested()) break;
       if (!headless) {
         // Pace the window to the frame rate the game asked for (60 by default).
@@ -189,6 +264,11 @@ int main(int argc, char** argv) {
         else
           frameStart = now;
       }
+    }
+    if (input.Steps() > 0) engine::Log::Infof("Input: {} of {} steps ran", input.StepsDone(), input.Steps());
+    if (stopSignal != 0) {
+      engine::Log::Infof("Stopped by {}: the game ends as at a quit", stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+      exitCode = 128 + stopSignal;
     }
     if (!screenshot.empty() && !SaveFrame(screenshot)) exitCode = exitCode ? exitCode : 1;
     core.Shutdown();

@@ -1,0 +1,13 @@
+# Runs COMMAND with the list ARGS and passes when it exits 0 and its output (stdout and stderr)
+# holds every text of the list EXPECT.
+execute_process(COMMAND ${COMMAND} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(all "${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${COMMAND} exited with ${rc}:\n${all}")
+endif()
+foreach(text IN LISTS EXPECT)
+  string(FIND "${all}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output lacks \"${text}\":\n${all}")
+  endif()
+endforeach()
