@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -33,24 +38,70 @@ double Difference(const engine::Texture& a, const engine::Texture& b) {
 }
 }  // namespace
 
-// The executable moves home → select → salon → photo → home by scripted taps and saves a
-// screenshot at each stop.
-TEST(HeadlessTour, ScriptedTapsVisitEveryScreen) {
-  fs::path dir = TempDir("tour");
-  std::string args = "--frames 300 --data-dir " + (dir / "data").string() +
-                     " --script " SALON_TOUR_SCRIPT " --screenshot-every 60 --screenshot-dir " +
-                     (dir / "shots").string();
-  ASSERT_EQ(RunGame(args), 0);
-  const char* stops[] = {"frame-60.png", "frame-120.png", "frame-180.png", "frame-240.png", "frame-300.png"};
-  std::vector<std::shared_ptr<engine::Texture>> frames;
-  for (const char* s : stops) {
-    auto t = engine::Texture::LoadPNG((dir / "shots" / s).string());
-    ASSERT_TRUE(t) << s;
-    frames.push_back(t);
+namespace {
+// The steps of the tour script: its shots in order, and the frame of its last step.
+struct Tour {
+  std::vector<std::string> shots;
+  int64_t lastFrame = 0;
+};
+Tour ReadTour() {
+  Tour tour;
+  std::ifstream in(SALON_TOUR_SCRIPT);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    int64_t frame;
+    std::string verb, name;
+    if (!(words >> frame >> verb)) continue;
+    tour.lastFrame = std::max(tour.lastFrame, frame + 1);  // a tap releases the frame after
+    if (verb == "shot" && words >> name) tour.shots.push_back(name);
   }
-  // Each stop shows another screen than the one before; the last is home again.
-  for (size_t i = 1; i < frames.size(); ++i) EXPECT_GT(Difference(*frames[i - 1], *frames[i]), 0.2) << stops[i];
-  EXPECT_LT(Difference(*frames[0], *frames[4]), 0.06);  // the first was taken with Play pressed
+  return tour;
+}
+}  // namespace
+
+// The tour that scripts/run shows a newcomer passes every screen, each shot is taken where the
+// game's own log says that screen is, and no shot repeats the one before (the old tour's 40
+// random taps never left the home screen: its 15 screenshots were byte-identical).
+TEST(HeadlessTour, TheTourReachesEveryScreenAndEachShotShowsSomethingNew) {
+  const Tour tour = ReadTour();
+  ASSERT_GE(tour.shots.size(), 5u);
+  fs::path dir = TempDir("tour");
+  const std::string args = "--frames " + std::to_string(tour.lastFrame + 60) + " --data-dir " +
+                           (dir / "data").string() + " --script " SALON_TOUR_SCRIPT " --screenshot-dir " +
+                           (dir / "shots").string();
+  const std::string log = (dir / "log.txt").string();
+  ASSERT_EQ(std::system((std::string(SALON_EXE) + " --headless " + args + " > " + log + " 2>&1").c_str()), 0);
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string output = text.str();
+  EXPECT_EQ(output.find("Input script"), std::string::npos) << output;  // every line of the tour reads
+
+  // "I Shot <name> of the <screen> screen at frame <n>: <path>", one per shot of the script.
+  std::map<std::string, std::string> screenOf;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string level, shot, name, of, the, screen, rest;
+    if (words >> level >> shot >> name >> of >> the >> screen >> rest && shot == "Shot" && of == "of" &&
+        rest == "screen")
+      screenOf[name] = screen;
+  }
+  std::set<std::string> reached;
+  for (const auto& shot : tour.shots) {
+    ASSERT_TRUE(screenOf.count(shot)) << shot << "\n" << output;
+    reached.insert(screenOf[shot]);
+  }
+  for (const char* screen : {"Loading", "Home", "Select", "Salon", "Photo"})
+    EXPECT_TRUE(reached.count(screen)) << screen << "\n" << output;
+
+  std::shared_ptr<engine::Texture> previous;
+  for (const auto& shot : tour.shots) {
+    auto frame = engine::Texture::LoadPNG((dir / "shots" / (shot + ".png")).string());
+    ASSERT_TRUE(frame) << shot;
+    if (previous) { EXPECT_GT(Difference(*previous, *frame), 0.02) << shot << " looks like the shot before it"; }
+    previous = frame;
+  }
 }
 
 // The home screen in Japanese and in Hebrew: its caption differs from the English one.
