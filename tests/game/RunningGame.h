@@ -39,5 +39,10 @@ struct RunningGame {
     EXPECT_NE(g, nullptr) << path;
     return CenterOf(g);
   }
+  // Taps the button of the current screen and waits for the named screen to be in place.
+  bool Move(const std::string& button, const std::string& scene) {
+    world.Tap(CenterOf("Canvas/Content/" + button));
+    return WaitForScene(scene);
+  }
   platform::StandInWorld world{GameWorldOptions()};
 };

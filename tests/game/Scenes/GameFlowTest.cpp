@@ -117,22 +117,16 @@ TEST(GameFlow, LaterVisitsToHomeMakeNoSecondCopyOfAnyManager) {
   const Ref<WindowManager> windows(WindowManager::instance.get());
 
   // Second visit: home, select, back home.
-  g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
-  ASSERT_TRUE(g.WaitForScene("Select"));
-  g.world.Tap(g.CenterOf("Canvas/Content/BackButton"));
-  ASSERT_TRUE(g.WaitForScene("Home"));
+  ASSERT_TRUE(g.Move("PlayButton", "Select"));
+  ASSERT_TRUE(g.Move("BackButton", "Home"));
   g.world.Step(2);
   EXPECT_EQ(counts(), one);
 
   // Third visit: round the whole game.
-  g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
-  ASSERT_TRUE(g.WaitForScene("Select"));
-  g.world.Tap(g.CenterOf("Canvas/Content/Character0"));
-  ASSERT_TRUE(g.WaitForScene("Salon"));
-  g.world.Tap(g.CenterOf("Canvas/Content/PhotoButton"));
-  ASSERT_TRUE(g.WaitForScene("Photo"));
-  g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
-  ASSERT_TRUE(g.WaitForScene("Home"));
+  ASSERT_TRUE(g.Move("PlayButton", "Select"));
+  ASSERT_TRUE(g.Move("Character0", "Salon"));
+  ASSERT_TRUE(g.Move("PhotoButton", "Photo"));
+  ASSERT_TRUE(g.Move("PlayAgainButton", "Home"));
   g.world.Step(2);
   EXPECT_EQ(counts(), one);
   // The first ones are still the ones in charge.

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -38,20 +39,30 @@ const char kTapPlay[] = "60 tap 540 1020\n";
 // Logged once the select screen is in place, after the scene change that writes the preferences.
 const char kSelectLoaded[] = "[SceneLoad] '#2' loaded";
 
+// The game started headless in dir/data with no end of its own, once it has moved on from home
+// to the select screen; null (with a failure) when it did not get there.
+std::unique_ptr<SalonProcess> StartedOnTheSelectScreen(const fs::path& dir) {
+  WriteFile(dir / "play.script", kTapPlay);
+  auto game = std::make_unique<SalonProcess>(std::vector<std::string>{
+      "--headless", "--data-dir", (dir / "data").string(), "--script", (dir / "play.script").string()});
+  if (!game->started() || !game->WaitForLine(kSelectLoaded)) {
+    ADD_FAILURE() << "the game did not reach the select screen:\n" << game->Output();
+    return nullptr;
+  }
+  return game;
+}
+
 }  // namespace
 
 // A run that is killed (an out-of-memory kill, a crash, SIGKILL) keeps what it changed before: the
 // preferences reach the disk soon after a change and at every scene change, not only at a quit.
 TEST(SalonRun, AKilledRunKeepsItsChangesForTheNextStart) {
   const fs::path dir = SalonTempDir("killed-run");
-  WriteFile(dir / "play.script", kTapPlay);
   {
-    SalonProcess game(
-        {"--headless", "--data-dir", (dir / "data").string(), "--script", (dir / "play.script").string()});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitForLine(kSelectLoaded)) << game.Output();
-    game.Signal(SIGKILL);
-    EXPECT_EQ(game.Finish(), 128 + SIGKILL);
+    auto game = StartedOnTheSelectScreen(dir);
+    ASSERT_TRUE(game);
+    game->Signal(SIGKILL);
+    EXPECT_EQ(game->Finish(), 128 + SIGKILL);
   }
   EXPECT_EQ(StoredInt(dir / "data", "app launch"), 1);
 
@@ -69,16 +80,13 @@ TEST(SalonRun, SigintAndSigtermEndTheGameCleanly) {
     const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
     SCOPED_TRACE(name);
     const fs::path dir = SalonTempDir("signal-" + name);
-    WriteFile(dir / "play.script", kTapPlay);
-    SalonProcess game(
-        {"--headless", "--data-dir", (dir / "data").string(), "--script", (dir / "play.script").string()});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitForLine(kSelectLoaded)) << game.Output();
-    game.Signal(signal);
-    EXPECT_EQ(game.Finish(), 128 + signal) << game.Output();
-    EXPECT_NE(game.Output().find("Stopped by " + name + ": the game ends as at a quit"), std::string::npos)
-        << game.Output();
-    EXPECT_NE(game.Output().find("Input: 1 of 1 steps ran"), std::string::npos) << game.Output();
+    auto game = StartedOnTheSelectScreen(dir);
+    ASSERT_TRUE(game);
+    game->Signal(signal);
+    EXPECT_EQ(game->Finish(), 128 + signal) << game->Output();
+    const std::string& output = game->Output();
+    EXPECT_NE(output.find("Stopped by " + name + ": the game ends as at a quit"), std::string::npos) << output;
+    EXPECT_NE(output.find("Input: 1 of 1 steps ran"), std::string::npos) << output;
     EXPECT_EQ(StoredInt(dir / "data", "app launch"), 1);
   }
 }
