@@ -37,7 +37,7 @@ bool ReadPoint(std::string_view x, std::string_view y, engine::Vector2& out, std
   for (std::string_view w : {x, y}) {
     float v = 0;
     if (!Read(w, v) || !std::isfinite(v)) {
-      why = "'" + std::string(w) + "' is not a coordinate";
+      why = fmt::format("'{}' is not a coordinate", w);
       return false;
     }
   }
@@ -101,15 +101,15 @@ bool InputScript::ParseLine(std::string_view line, const std::string& where, std
   if (words.empty()) return true;
   int64_t frame = 0;
   if (!Read(words[0], frame)) {
-    why = "'" + std::string(words[0]) + "' is not a frame number";
+    why = fmt::format("'{}' is not a frame number", words[0]);
     return false;
   }
   if (frame < 1) {
-    why = "frame " + std::to_string(frame) + " is before the first frame (1)";
+    why = fmt::format("frame {} is before the first frame (1)", frame);
     return false;
   }
   if (frame > lastFrame) {
-    why = "frame " + std::to_string(frame) + " is after the run's last frame (" + std::to_string(lastFrame) + ")";
+    why = fmt::format("frame {} is after the run's last frame ({})", frame, lastFrame);
     return false;
   }
   if (words.size() < 2) {
@@ -121,7 +121,7 @@ bool InputScript::ParseLine(std::string_view line, const std::string& where, std
   for (const auto& v : kVerbs)
     if (verbName == v.name) verb = &v;
   if (!verb) {
-    why = "unknown action '" + std::string(verbName) + "'";
+    why = fmt::format("unknown action '{}'", verbName);
     return false;
   }
   const size_t args = words.size() - 2;
@@ -137,7 +137,7 @@ bool InputScript::ParseLine(std::string_view line, const std::string& where, std
     Add(frame, {Action::Kind::Back, {}, {}}, true);
   } else if (verbName == "shot") {
     if (!IsShotName(words[2])) {
-      why = "'" + std::string(words[2]) + "' is not a screenshot name (letters, digits, '-', '_', '.')";
+      why = fmt::format("'{}' is not a screenshot name (letters, digits, '-', '_', '.')", words[2]);
       return false;
     }
     Add(frame, {Action::Kind::Shot, {}, std::string(words[2])}, true);
@@ -157,7 +157,7 @@ bool InputScript::ParseLine(std::string_view line, const std::string& where, std
     if (!ReadPoint(words[4], words[5], to, why)) return false;
     int64_t frames = 10;
     if (words.size() == 7 && (!Read(words[6], frames) || frames < 1)) {
-      why = "the drag's frame count '" + std::string(words[6]) + "' is not a whole number of 1 or more";
+      why = fmt::format("the drag's frame count '{}' is not a whole number of 1 or more", words[6]);
       return false;
     }
     // The release comes the frame after the last move, within the run; a drag holds one move

@@ -36,10 +36,11 @@ if(bench EQUAL 0)
 endif()
 
 # The sources g++ 12 once stopped a Release build on with warnings it only raises when it
-# optimises (stringop-overflow, restrict) compile without a warning there, as errors.
+# optimises (stringop-overflow, restrict, maybe-uninitialized) compile without a warning there,
+# as errors.
 foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
-  if(NOT file MATCHES "/tests/(engine/audio/AudioClipTest|game/Shell/Screens/ScreenLoaderTest)[.]cpp$")
+  if(NOT file MATCHES "/(tests/engine/audio/AudioClipTest|tests/game/Shell/Screens/ScreenLoaderTest|tests/platform/ScriptedAnswerTest|app/InputScript)[.]cpp$")
     continue()
   endif()
   string(JSON command GET "${commands}" ${i} command)

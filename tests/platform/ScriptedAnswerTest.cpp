@@ -27,6 +27,8 @@ TEST(ScriptedAnswer, QueuedThenSetThenTheProfilesAnswer) {
 
   answer.Queue("dropped");
   answer.Clear();
-  EXPECT_EQ(answer.Next(profile), "profile");
+  // Against a std::string: against the literal, g++ 12 at -O2 reports a false maybe-uninitialized
+  // inside the cleared optional's string.
+  EXPECT_EQ(answer.Next(profile), std::string("profile"));
   EXPECT_EQ(profileReads, 2);
 }

@@ -1,5 +1,6 @@
 #include "InputScript.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,10 +18,9 @@ std::vector<std::string> Drain(InputScript& script, int64_t last) {
   for (int64_t f = 1; f <= last; ++f)
     for (const auto& a : script.Take(f)) {
       const char* kinds[] = {"press", "move", "release", "back", "shot"};
-      std::string line = std::to_string(f) + " " + kinds[static_cast<int>(a.kind)];
-      if (a.kind == Kind::Shot) line += " " + a.name;
-      if (a.kind != Kind::Back && a.kind != Kind::Shot)
-        line += " " + std::to_string(int(a.at.x)) + " " + std::to_string(int(a.at.y));
+      std::string line = fmt::format("{} {}", f, kinds[static_cast<int>(a.kind)]);
+      if (a.kind == Kind::Shot) line = fmt::format("{} {}", line, a.name);
+      if (a.kind != Kind::Back && a.kind != Kind::Shot) line = fmt::format("{} {} {}", line, int(a.at.x), int(a.at.y));
       out.push_back(line);
     }
   return out;
@@ -96,7 +96,7 @@ TEST_F(InputScriptTest, BadLinesAreWarningsWithFileAndLineAndAddNothing) {
     SCOPED_TRACE(c.line);
     logs.Clear();
     InputScript script(100);
-    script.Parse(std::string("# first line\n") + c.line + "\n", "s.txt");
+    script.Parse(fmt::format("# first line\n{}\n", c.line), "s.txt");
     ASSERT_EQ(logs.Count(engine::LogLevel::Warning), 1) << logs.Dump();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "Input script s.txt:2: ")) << logs.Dump();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, c.reason)) << logs.Dump();
@@ -146,7 +146,7 @@ TEST_F(InputScriptTest, TheMonkeySpreadsItsGesturesOverTheRunAndSaysHowMany) {
     logs.Clear();
     InputScript script(c.runFrames);
     EXPECT_EQ(script.AddMonkey(c.count, 7, 1080, 1920, c.first, c.last), c.added);
-    EXPECT_EQ(logs.CountContaining("Monkey: added " + std::to_string(c.added) + " taps and drags over frames "), 1)
+    EXPECT_EQ(logs.CountContaining(fmt::format("Monkey: added {} taps and drags over frames ", c.added)), 1)
         << logs.Dump();
     EXPECT_EQ(logs.Count(engine::LogLevel::Warning), c.added < c.count ? 1 : 0) << logs.Dump();
     EXPECT_GE(script.LastActionFrame(), c.lastAtLeast);
