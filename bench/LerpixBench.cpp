@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scripts/Shell/Tween/Lerpix.h"
+#include "ThreadTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestWorld.h"
@@ -106,9 +107,11 @@ void FrameOfRunningTweens(benchmark::State& state) {
 }
 BENCHMARK(FrameOfRunningTweens)->Arg(500);
 
-// A frame in which each of n objects gets a new move tween that replaces its running one (dragged items
-// snapping back), with the pending list as long as the running tweens.
-void FrameOfReplacingLaunches(benchmark::State& state) {
+// Launches, per launch: each of n objects gets a move tween in one frame, timed with the frame that
+// starts them. Replacing: each object already runs one, which the new one replaces (dragged items
+// snapping back), with the pending list as long as the running tweens. Fresh: the objects run
+// none (each measured frame is followed, untimed, by stopping them). Timed in the thread's CPU time.
+void Launches(benchmark::State& state, bool replacing) {
   engine::TestWorld world;
   const int n = static_cast<int>(state.range(0));
   std::vector<engine::GameObject*> objects;
@@ -116,15 +119,26 @@ void FrameOfReplacingLaunches(benchmark::State& state) {
     for (int i = 0; i < n; ++i) objects.push_back(engine::GameObject::Create("t"));
   });
   float x = 1.f;
+  double seconds = 0;
   for (auto _ : state) {
     x = -x;
+    const double t0 = bench::ThreadSeconds();
     for (auto* go : objects) Lerpix::MoveTo(go, Lerpix::Hash("x", x, "time", 1.f));
     world.Step();
+    const double s = bench::ThreadSeconds() - t0;
+    state.SetIterationTime(s);
+    seconds += s;
+    if (!replacing) {
+      for (auto* go : objects) Lerpix::Stop(go);
+      world.Step();
+    }
   }
-  state.counters["ns_per_launch"] = benchmark::Counter(
-      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_launch"] = seconds * 1e9 / static_cast<double>(n * state.iterations());
 }
-BENCHMARK(FrameOfReplacingLaunches)->Arg(100);
+void FrameOfReplacingLaunches(benchmark::State& state) { Launches(state, true); }
+void FrameOfFreshLaunches(benchmark::State& state) { Launches(state, false); }
+BENCHMARK(FrameOfReplacingLaunches)->Arg(25)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfFreshLaunches)->Arg(25)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The UI on a headless 1080x1920 frame: 500 rotated, tinted, half-filled sprites and 50 texts
 // drawn through canvases and graphics, against the same triangles drawn by bare
-// SDL_RenderGeometry; and a ray cast among 2,000 graphics.
+// SDL_RenderGeometry; ray casts among 2,000 UI images, and point queries among 2,000 physics colliders.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,9 @@
 
 #include "engine/core/EngineCore.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -138,34 +141,53 @@ void BuildButtonPanels() {
 }
 const Vector2 kButtonPoint{50 + 20 * 3, 960 - 900};  // a button of the first panel: drawn early, hit last
 
-// The steady case: nothing structural changed since the last cast.
-void RaycastAmong2000(benchmark::State& state) {
-  TestWorld world;
-  world.StartWithScene("Bench", [&] { BuildButtonPanels(); });
+// Times a query, keeping the number of hits of the last one.
+template <class Query>
+void TimeHits(benchmark::State& state, Query query) {
   size_t hits = 0;
   for (auto _ : state) {
-    auto r = EventSystem::RaycastAll(kButtonPoint);
+    auto r = query();
     hits = r.size();
     benchmark::DoNotOptimize(r.data());
   }
   state.counters["hits"] = static_cast<double>(hits);
 }
-BENCHMARK(RaycastAmong2000)->Unit(benchmark::kMicrosecond);
+
+// The steady case: nothing structural changed since the last cast.
+void RaycastAmong2000UiImages(benchmark::State& state) {
+  TestWorld world;
+  world.StartWithScene("Bench", [&] { BuildButtonPanels(); });
+  TimeHits(state, [] { return EventSystem::RaycastAll(kButtonPoint); });
+}
+BENCHMARK(RaycastAmong2000UiImages)->Unit(benchmark::kMicrosecond);
 
 // The worst case: the hierarchy changed before every cast, so the canvas is flattened anew.
-void RaycastAmong2000AfterAChange(benchmark::State& state) {
+void RaycastAmong2000UiImagesAfterAChange(benchmark::State& state) {
   TestWorld world;
   world.StartWithScene("Bench", [&] { BuildButtonPanels(); });
-  size_t hits = 0;
-  for (auto _ : state) {
+  TimeHits(state, [] {
     EngineCore::Get().HierarchyChanged();
-    auto r = EventSystem::RaycastAll(kButtonPoint);
-    hits = r.size();
-    benchmark::DoNotOptimize(r.data());
-  }
-  state.counters["hits"] = static_cast<double>(hits);
+    return EventSystem::RaycastAll(kButtonPoint);
+  });
 }
-BENCHMARK(RaycastAmong2000AfterAChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RaycastAmong2000UiImagesAfterAChange)->Unit(benchmark::kMicrosecond);
+
+// The same point among 2,000 box colliders (40 rows of 50), as a drag over the salon's trigger
+// areas asks: every collider that holds the point.
+void OverlapPointAmong2000Colliders(benchmark::State& state) {
+  TestWorld world;
+  world.StartWithScene("Bench", [&] {
+    for (int p = 0; p < 40; ++p)
+      for (int i = 0; i < 50; ++i) {
+        GameObject* g = GameObject::Create("Collider");
+        g->transform()->SetPosition({50.f + 20.f * static_cast<float>(i), 60.f + 45.f * static_cast<float>(p), 0});
+        g->AddComponent<BoxCollider2D>()->SetSize({18, 36});
+      }
+  });
+  world.Step(2);
+  TimeHits(state, [] { return Physics2D::OverlapPointAll(kButtonPoint); });
+}
+BENCHMARK(OverlapPointAmong2000Colliders)->Unit(benchmark::kMicrosecond);
 
 void UiFrame(benchmark::State& state) {
   Frame();

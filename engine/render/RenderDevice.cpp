@@ -240,6 +240,9 @@ void RenderDevice::SplitLargeTriangles(const std::vector<SDL_Vertex>& v, const i
 
 void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, const int* indices, int ni) {
   if (!v || n <= 0) return;
+  if (listener)
+    listener(tex, {v, static_cast<std::size_t>(n)},
+             indices ? std::span<const int>(indices, static_cast<std::size_t>(ni)) : std::span<const int>());
   UseFrameTarget();
   SDL_Texture* native = tex ? tex->NativeFor(renderer, alive) : nullptr;
   if (tex && !native) return;  // already logged by the texture

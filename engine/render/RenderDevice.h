@@ -3,8 +3,10 @@
 // portrait desktop window, and an in-memory software surface for headless runs and tests.
 // Coordinates are screen pixels with the origin at the bottom-left and y up; the device flips
 // them to SDL's y-down rows.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,11 @@ class RenderDevice {
   SDL_Renderer* NativeRenderer() const { return renderer; }
   SDL_Window* NativeWindow() const { return window; }
   SDL_Texture* NativeTexture(const Texture& tex) const { return tex.NativeFor(renderer, alive); }
+  // Sees every draw as it is asked for, before it is drawn (benchmarks replay a frame with bare
+  // SDL calls). Indices are empty for draws without them.
+  using DrawListener =
+      std::function<void(const Texture* tex, std::span<const Vertex> vertices, std::span<const int> indices)>;
+  void SetDrawListener(DrawListener l) { listener = std::move(l); }
 
  private:
   RenderDevice() = default;
@@ -68,6 +75,7 @@ class RenderDevice {
   SDL_Texture* frame = nullptr;       // window: the logical-size frame, scaled onto the window at EndFrame
   std::shared_ptr<const void> alive;  // expires with the renderer; textures check it before freeing
   std::optional<Rect> clip;
+  DrawListener listener;
   std::vector<SDL_Vertex> scratch;
   std::vector<SDL_Vertex> split;
   static bool NeedsSplit(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n);

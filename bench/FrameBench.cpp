@@ -1,0 +1,493 @@
+// Whole frames on SDL's software renderer at 1080x1920, through the engine and through a bare SDL
+// program that draws the same images with SDL_RenderCopyF / SDL_RenderCopyExF, the two alternating in
+// one loop ("engine_ms", "bare_ms", "ratio"; run with repetitions and read the medians). Times are
+// the thread's CPU time (see ThreadTime.h):
+// - the home screen as the game draws it;
+// - a synthetic salon: a background, strands (rotated images the size of the hair strands, some
+//   filled from the tip), UI images and texts. SyntheticSalon() below is its one description;
+// - SDL's own cost for the salon's rotated copies alone (SDL makes a rotated temporary for each,
+//   so this bounds what any drawing path can reach);
+// - one full-screen background through the engine, as a blended copy and as an unblended copy;
+// - the screenshot's PNG encoding, and the decoding and upload of the loading background.
+// With a video device (SDL_VIDEODRIVER=x11 under Xvfb; SDL_RENDER_DRIVER picks the driver) the
+// salon is also drawn in a window, whole frames and the present step alone.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Scenes/GameBuild.h"
+#include "ThreadTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/QuadCopy.h"
+#include "engine/render/QuadGeometry.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UiRenderer.h"
+#include "platform/testing/StandInWorld.h"
+
+namespace {
+using namespace engine;
+using bench::ThreadSeconds;
+
+// ---------------------------------------------------------------- the bare SDL program
+
+// One frame's draws as the engine asked for them, turned once into SDL calls on textures of the
+// program's own (nearest sampling, SDL's default; blending off where the image is opaque).
+class BareFrame {
+ public:
+  // Records the frame the UI draws now.
+  static BareFrame Record() {
+    BareFrame f;
+    RenderDevice* dev = UiRenderer::Device();
+    f.renderer = dev->NativeRenderer();
+    f.height = static_cast<float>(dev->height());
+    dev->SetDrawListener([&f, dev](const Texture* tex, std::span<const Vertex> v, std::span<const int> idx) {
+      f.Add(tex, v, idx, dev->clipRect());
+    });
+    UiRenderer::RenderFrame();
+    dev->SetDrawListener(nullptr);
+    return f;
+  }
+
+  void Run() const {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderClear(renderer);
+    for (const Draw& d : draws) {
+      SDL_RenderSetClipRect(renderer, d.clip ? &*d.clip : nullptr);
+      if (const auto* c = std::get_if<Copy>(&d.what)) {
+        if (!c->texture) {
+          SDL_SetRenderDrawBlendMode(renderer, c->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(renderer, c->color.r, c->color.g, c->color.b, c->color.a);
+          SDL_RenderFillRectF(renderer, &c->dst);
+          continue;
+        }
+        SDL_SetTextureBlendMode(c->texture, c->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(c->texture, c->color.r, c->color.g, c->color.b);
+        SDL_SetTextureAlphaMod(c->texture, c->color.a);
+        if (c->degrees == 0 && c->flip == SDL_FLIP_NONE)
+          SDL_RenderCopyF(renderer, c->texture, &c->src, &c->dst);
+        else
+          SDL_RenderCopyExF(renderer, c->texture, &c->src, &c->dst, c->degrees, nullptr, c->flip);
+      } else {
+        const auto& t = std::get<Triangles>(d.what);
+        SDL_RenderGeometry(renderer, t.texture, t.vertices.data(), static_cast<int>(t.vertices.size()), nullptr, 0);
+      }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderFlush(renderer);
+  }
+
+  // Only the rotated copies, on an already drawn frame.
+  BareFrame RotatedOnly() const {
+    BareFrame f;
+    f.renderer = renderer;
+    f.height = height;
+    f.textures = textures;
+    for (const Draw& d : draws)
+      if (const auto* c = std::get_if<Copy>(&d.what); c && c->degrees != 0) f.draws.push_back(d);
+    return f;
+  }
+  size_t Count() const { return draws.size(); }
+  size_t CopyCount() const {
+    size_t n = 0;
+    for (const Draw& d : draws) n += std::holds_alternative<Copy>(d.what);
+    return n;
+  }
+
+ private:
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect src;
+    SDL_FRect dst;
+    double degrees;
+    SDL_RendererFlip flip;
+    Color32 color;
+    bool opaque;
+  };
+  struct Triangles {
+    SDL_Texture* texture;
+    std::vector<SDL_Vertex> vertices;
+  };
+  struct Draw {
+    std::variant<Copy, Triangles> what;
+    std::optional<SDL_Rect> clip;
+  };
+  using Owned = std::shared_ptr<SDL_Texture>;
+
+  SDL_Texture* Own(const Texture* tex) {
+    for (auto& [from, owned] : textures)
+      if (from == tex) return owned.get();
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
+    SDL_UpdateTexture(t, nullptr, tex->TopDownData(), tex->Pitch());
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    textures.emplace_back(tex, Owned(t, SDL_DestroyTexture));
+    return t;
+  }
+
+  static bool Opaque(const Texture* tex, const SDL_Rect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x)
+        if (tex->TopDownData()[(static_cast<size_t>(y) * tex->width() + x) * 4 + 3] != 255) return false;
+    return true;
+  }
+
+  void Add(const Texture* tex, std::span<const Vertex> v, std::span<const int> idx, std::optional<Rect> clipRect) {
+    std::optional<SDL_Rect> clip;
+    if (clipRect) {
+      const int x0 = static_cast<int>(std::floor(clipRect->xMin())), x1 = static_cast<int>(std::ceil(clipRect->xMax()));
+      const int y0 = static_cast<int>(std::floor(clipRect->yMin())), y1 = static_cast<int>(std::ceil(clipRect->yMax()));
+      clip = SDL_Rect{x0, static_cast<int>(height) - y1, x1 - x0, y1 - y0};
+    }
+    SDL_Texture* own = tex ? Own(tex) : nullptr;
+    const int tw = tex ? tex->width() : 0, th = tex ? tex->height() : 0;
+    std::vector<SDL_Vertex> loose;
+    auto addTriangle = [&](int a, int b, int c) {
+      for (int i : {a, b, c}) {
+        const Color32 col = v[i].color.ToColor32();
+        loose.push_back(
+            {{v[i].position.x, height - v[i].position.y}, {col.r, col.g, col.b, col.a}, {v[i].uv.x, 1 - v[i].uv.y}});
+      }
+    };
+    auto flushLoose = [&] {
+      if (!loose.empty()) draws.push_back({Triangles{own, std::move(loose)}, clip});
+      loose.clear();
+    };
+    for (size_t at = 0; at + 2 < (idx.empty() ? v.size() : idx.size());) {
+      int first = 0;
+      if (!idx.empty() && QuadCopy::IsQuad(idx, at, static_cast<int>(v.size()), first)) {
+        if (auto c = QuadCopy::Read(std::span<const Vertex, 4>(&v[first], 4), tw, th, height)) {
+          flushLoose();
+          const SDL_Rect src{c->srcX, c->srcY, c->srcW, c->srcH};
+          const int flip = (c->flipX ? SDL_FLIP_HORIZONTAL : 0) | (c->flipY ? SDL_FLIP_VERTICAL : 0);
+          draws.push_back({Copy{own,
+                                src,
+                                {c->centerX - c->width / 2, c->centerY - c->height / 2, c->width, c->height},
+                                c->degrees,
+                                static_cast<SDL_RendererFlip>(flip),
+                                c->color,
+                                c->color.a == 255 && (!tex || Opaque(tex, src))},
+                           clip});
+          at += 6;
+          continue;
+        }
+      }
+      if (idx.empty())
+        addTriangle(static_cast<int>(at), static_cast<int>(at) + 1, static_cast<int>(at) + 2);
+      else
+        addTriangle(idx[at], idx[at + 1], idx[at + 2]);
+      at += 3;
+    }
+    flushLoose();
+  }
+
+  SDL_Renderer* renderer = nullptr;
+  float height = 0;
+  std::vector<std::pair<const Texture*, Owned>> textures;
+  std::vector<Draw> draws;
+};
+
+// Engine frames and bare frames alternating; the counters carry both and their ratio.
+void Alternate(benchmark::State& state, const BareFrame& bare) {
+  double engineSeconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    const double t0 = ThreadSeconds();
+    UiRenderer::RenderFrame();
+    SDL_RenderFlush(UiRenderer::Device()->NativeRenderer());
+    const double t1 = ThreadSeconds();
+    bare.Run();
+    const double t2 = ThreadSeconds();
+    engineSeconds += t1 - t0;
+    bareSeconds += t2 - t1;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["engine_ms"] = engineSeconds / n * 1e3;
+  state.counters["bare_ms"] = bareSeconds / n * 1e3;
+  state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+  state.counters["bare_draws"] = static_cast<double>(bare.Count());
+}
+
+// ---------------------------------------------------------------- the scenes
+
+RectTransform* Rt(GameObject* g) { return static_cast<RectTransform*>(g->transform()); }
+
+std::shared_ptr<Sprite> MakeSprite(int w, int h, const std::function<Color(float s, float t)>& paint) {
+  auto tex = std::make_shared<Texture>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint((x + 0.5f) / w, (y + 0.5f) / h));
+  return Sprite::Create(tex);
+}
+
+// The synthetic salon: what the salon screen draws in a busy moment, in drawing order. Change the
+// counts and sizes here; the strands stand in for the salon's real ones.
+struct SalonLayout {
+  int strands = 200;
+  Vector2 strandSprite{56, 250};  // the straight strand's sprite
+  float minLength = 60, maxLength = 295;
+  int uiImages = 60;
+  int texts = 20;
+};
+
+void BuildSyntheticSalon(const SalonLayout& layout) {
+  GameObject* cgo = GameObject::Create("Canvas");
+  cgo->AddComponent<Canvas>();
+  std::mt19937 rng(16);
+  auto uniform = [&rng](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+
+  GameObject* bg = ui::CreateUIObject("Background", cgo->transform());
+  Rt(bg)->SetAnchorMin({0, 0});
+  Rt(bg)->SetAnchorMax({1, 1});
+  Rt(bg)->SetSizeDelta({0, 0});
+  bg->AddComponent<Image>()->sprite =
+      MakeSprite(1080, 1920, [](float s, float t) { return Color(0.95f - 0.2f * t, 0.8f + 0.1f * s, 0.85f, 1); });
+
+  // Near white with a translucent outline and a root that fades out, as the strand sprites are.
+  auto strand = MakeSprite(
+      static_cast<int>(layout.strandSprite.x), static_cast<int>(layout.strandSprite.y), [](float s, float t) {
+        const float edge = std::min(s, 1 - s) * 2;
+        const float a = edge < 0.15f ? edge / 0.15f : 1;
+        return Color(0.96f - 0.3f * (1 - edge), 0.95f - 0.3f * (1 - edge), 0.94f, a * std::min(1.0f, t * 20));
+      });
+  for (int i = 0; i < layout.strands; ++i) {
+    GameObject* g = ui::CreateUIObject("Strand", cgo->transform());
+    Rt(g)->SetPivot({0.5f, 0.1f});
+    Rt(g)->SetSizeDelta({layout.strandSprite.x, uniform(layout.minLength, layout.maxLength)});
+    Rt(g)->SetAnchoredPosition({uniform(-200, 200), uniform(100, 400)});
+    g->transform()->SetLocalEulerAngles({0, 0, uniform(-70, 70)});
+    auto* img = g->AddComponent<Image>();
+    img->sprite = strand;
+    img->color = Color(uniform(0.3f, 1), uniform(0.2f, 0.8f), uniform(0.1f, 0.6f), 1);
+    if (i % 4 == 0) {  // a cut strand shows its tip
+      img->type = Image::Type::Filled;
+      img->fillMethod = Image::FillMethod::Vertical;
+      img->fillOrigin = 1;
+      img->fillAmount = uniform(0.4f, 0.9f);
+    }
+  }
+  auto icon = MakeSprite(128, 128, [](float s, float t) {
+    const float d = std::hypot(s - 0.5f, t - 0.5f) * 2;
+    return Color(0.3f + 0.6f * s, 0.5f, 0.9f - 0.5f * t, d < 1 ? 1.0f : 0.0f);
+  });
+  for (int i = 0; i < layout.uiImages; ++i) {
+    GameObject* g = ui::CreateUIObject("Item", cgo->transform());
+    const float size = uniform(90, 160);
+    Rt(g)->SetSizeDelta({size, size});
+    Rt(g)->SetAnchoredPosition(
+        {-480.f + 96.f * static_cast<float>(i % 11), -900.f + 170.f * static_cast<float>(i / 11)});
+    g->AddComponent<Image>()->sprite = icon;
+  }
+  for (int i = 0; i < layout.texts; ++i) {
+    GameObject* g = ui::CreateUIObject("Label", cgo->transform());
+    Rt(g)->SetSizeDelta({420, 70});
+    Rt(g)->SetAnchoredPosition({uniform(-300, 300), uniform(-800, 800)});
+    auto* t = g->AddComponent<Text>();
+    t->text = "Salon " + std::to_string(i + 1);
+    t->fontSize = 44;
+    t->color = Color(0.25f, 0.1f, 0.4f, 1);
+  }
+}
+
+struct SalonScene {
+  TestWorld world;
+  BareFrame bare;
+  SalonScene() {
+    Log::SetTerminalEnabled(false);
+    world.StartWithScene("Salon", [] { BuildSyntheticSalon(SalonLayout{}); });
+    UiRenderer::RenderFrame();  // warms the text cache and the textures
+    bare = BareFrame::Record();
+  }
+};
+
+struct HomeScene {
+  platform::StandInWorld world;
+  BareFrame bare;
+  HomeScene()
+      : world([] {
+          TestWorld::Options o;
+          o.app = GameBuild::AppFacts();
+          return o;
+        }()) {
+    Log::SetTerminalEnabled(false);
+    world.SetBuildList(GameBuild::BuildList());
+    GameBuild::RegisterStartupHooks();
+    world.LoadFirstScene();
+    world.StepUntil([] { return SceneManager::GetActiveScene().name() == "Home"; }, 600);
+    world.Step(120);  // the entrance moves have settled
+    UiRenderer::RenderFrame();
+    bare = BareFrame::Record();
+  }
+};
+
+// One world at a time: the engine's state is process-wide.
+std::unique_ptr<SalonScene> salon;
+std::unique_ptr<HomeScene> home;
+SalonScene& Salon() {
+  home.reset();
+  if (!salon) salon = std::make_unique<SalonScene>();
+  return *salon;
+}
+HomeScene& Home() {
+  salon.reset();
+  if (!home) home = std::make_unique<HomeScene>();
+  return *home;
+}
+
+// ---------------------------------------------------------------- frames
+
+void HomeFrame(benchmark::State& state) { Alternate(state, Home().bare); }
+BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
+
+void SalonFrame(benchmark::State& state) { Alternate(state, Salon().bare); }
+BENCHMARK(SalonFrame)->Unit(benchmark::kMillisecond);
+
+// SDL alone: the salon's rotated copies over a drawn frame.
+void SalonRotatedCopiesAlone(benchmark::State& state) {
+  SalonScene& s = Salon();
+  const BareFrame rotated = s.bare.RotatedOnly();
+  for (auto _ : state) { rotated.Run(); }
+  state.counters["copies"] = static_cast<double>(rotated.Count());
+}
+BENCHMARK(SalonRotatedCopiesAlone)->Unit(benchmark::kMillisecond);
+
+// One opaque full-screen background: the engine's quad, SDL's blended copy, SDL's unblended copy.
+void FullScreenBackground(benchmark::State& state) {
+  auto dev = RenderDevice::CreateHeadless(1080, 1920);
+  auto tex = std::make_shared<Texture>(1080, 1920);
+  tex->Fill(Color(0.9f, 0.8f, 0.7f, 1));
+  Mesh quad;
+  QuadGeometry::AppendQuad(quad, QuadGeometry::AxisAligned({0, 0, 1080, 1920}), {0, 0, 1, 1}, Color::White());
+  SDL_Renderer* r = dev->NativeRenderer();
+  SDL_Texture* own = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1080, 1920);
+  SDL_UpdateTexture(own, nullptr, tex->TopDownData(), tex->Pitch());
+  double engineSeconds = 0, blendSeconds = 0, opaqueSeconds = 0;
+  for (auto _ : state) {
+    const double t0 = ThreadSeconds();
+    dev->DrawMesh(tex.get(), quad);
+    SDL_RenderFlush(r);
+    const double t1 = ThreadSeconds();
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(r, own, nullptr, nullptr);
+    SDL_RenderFlush(r);
+    const double t2 = ThreadSeconds();
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(r, own, nullptr, nullptr);
+    SDL_RenderFlush(r);
+    const double t3 = ThreadSeconds();
+    engineSeconds += t1 - t0;
+    blendSeconds += t2 - t1;
+    opaqueSeconds += t3 - t2;
+  }
+  SDL_DestroyTexture(own);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["engine_ms"] = engineSeconds / n * 1e3;
+  state.counters["blended_copy_ms"] = blendSeconds / n * 1e3;
+  state.counters["opaque_copy_ms"] = opaqueSeconds / n * 1e3;
+}
+BENCHMARK(FullScreenBackground)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- pictures
+
+// The home frame as a headless screenshot saves it.
+void ScreenshotEncode(benchmark::State& state) {
+  Home();
+  auto frame = UiRenderer::CaptureFrame();
+  size_t bytes = 0;
+  for (auto _ : state) bytes = frame->EncodePNG().size();
+  state.counters["kB"] = static_cast<double>(bytes) / 1e3;
+}
+BENCHMARK(ScreenshotEncode)->Unit(benchmark::kMillisecond);
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The loading screen's background, as assetgen wrote it: decoded, then uploaded to a renderer.
+void LoadingBackgroundLoad(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes;
+  for (const std::string& root : GameBuild::AppFacts().resourceRoots)
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+      if (e.path().filename() == "loading.png" || e.path().filename() == "Loading.png") bytes = ReadFile(e.path());
+  if (bytes.empty()) {
+    state.SkipWithError("no loading background found");
+    return;
+  }
+  auto dev = RenderDevice::CreateHeadless(1080, 1920);
+  int w = 0, h = 0;
+  for (auto _ : state) {
+    auto tex = Texture::LoadPNGFromMemory(bytes);
+    benchmark::DoNotOptimize(dev->NativeTexture(*tex));
+    w = tex->width(), h = tex->height();
+  }
+  state.counters["width"] = w;
+  state.counters["height"] = h;
+  state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1e3;
+}
+BENCHMARK(LoadingBackgroundLoad)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- a window
+
+// The salon in a window (skipped without a video device): whole frames and the present step alone.
+void SalonWindowFrame(benchmark::State& state) {
+  SalonScene& s = Salon();
+  auto window = RenderDevice::CreateWindow(1080, 1920, "bench");
+  if (!window) {
+    state.SkipWithError("no video device");
+    return;
+  }
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(window->NativeRenderer(), &info);
+  UiRenderer::Install(s.world.Core(), EngineMode::Headless, "", std::move(window));
+  RenderDevice* dev = UiRenderer::Device();
+  SDL_Window* win = dev->NativeWindow();
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(win, &ww, &wh);
+  double frameSeconds = 0;
+  for (auto _ : state) {
+    SDL_PumpEvents();
+    const double t0 = ThreadSeconds();
+    UiRenderer::RenderFrame();  // draws and presents
+    frameSeconds += ThreadSeconds() - t0;
+  }
+  // The present alone: a frame drawn once, presented again and again.
+  int presents = 0;
+  const double p0 = ThreadSeconds();
+  for (; presents < 60; ++presents) dev->EndFrame();
+  const double presentSeconds = ThreadSeconds() - p0;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = frameSeconds / n * 1e3;
+  state.counters["fps"] = frameSeconds > 0 ? n / frameSeconds : 0;
+  state.counters["present_ms"] = presentSeconds / presents * 1e3;
+  state.counters["window_w"] = ww;
+  state.counters["window_h"] = wh;
+  state.SetLabel(std::string(info.name ? info.name : "?") + (driver ? std::string(" (asked: ") + driver + ")" : ""));
+  salon.reset();  // the window goes with the world
+}
+BENCHMARK(SalonWindowFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
