@@ -246,6 +246,74 @@ void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, cons
   UseFrameTarget();
   SDL_Texture* native = tex ? tex->NativeFor(renderer, alive) : nullptr;
   if (tex && !native) return;  // already logged by the texture
+  if (!quadsAsCopies || !indices) {
+    DrawTriangles(native, tex, v, n, indices, ni);
+    return;
+  }
+  // Image copies where the quads allow them, in drawing order with the triangles between them.
+  const std::span<const int> all(indices, static_cast<std::size_t>(std::max(ni, 0)));
+  const int tw = tex ? tex->width() : 0, th = tex ? tex->height() : 0;
+  loose.clear();
+  for (std::size_t at = 0; at + 2 < all.size();) {
+    int first = 0;
+    std::optional<ImageCopy> copy;
+    if (QuadCopy::IsQuad(all, at, n, first) &&
+        (copy = QuadCopy::Read(std::span<const Vertex, 4>(v + first, 4), tw, th, static_cast<float>(h))) &&
+        (tex || copy->AxisAligned())) {
+      if (!loose.empty()) DrawTriangles(native, tex, v, n, loose.data(), static_cast<int>(loose.size()));
+      loose.clear();
+      DrawCopy(native, tex, *copy);
+      at += 6;
+      continue;
+    }
+    loose.insert(loose.end(), all.begin() + static_cast<std::ptrdiff_t>(at),
+                 all.begin() + static_cast<std::ptrdiff_t>(at + 3));
+    at += 3;
+  }
+  if (!loose.empty()) DrawTriangles(native, tex, v, n, loose.data(), static_cast<int>(loose.size()));
+}
+
+void RenderDevice::DrawCopy(SDL_Texture* native, const Texture* tex, const ImageCopy& c) {
+  const Color32 col = c.color;
+  if (col.a == 0) return;
+  // SDL truncates a copy's position and size separately, which leaves a crack between copies
+  // that share an edge; edges rounded here to whole pixels meet exactly.
+  const float x0 = std::round(c.centerX - c.width / 2), x1 = std::round(c.centerX + c.width / 2);
+  const float y0 = std::round(c.centerY - c.height / 2), y1 = std::round(c.centerY + c.height / 2);
+  if (x1 <= x0 || y1 <= y0) return;
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  if (!native) {
+    // An untextured rectangle: a filled one in its colour.
+    SDL_SetRenderDrawBlendMode(renderer, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer, &dst);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  const SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+  // Opaque parts of a texture, in an opaque tint, need no blending: a plain copy is far cheaper.
+  const bool opaque = col.a == 255 && tex->Opaque(src.x, src.y, src.w, src.h);
+  SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(native, col.a);
+  int failed;
+  if (c.AxisAligned()) {
+    failed = SDL_RenderCopyF(renderer, native, &src, &dst);
+  } else {
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    failed = SDL_RenderCopyExF(renderer, native, &src, &dst, c.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (failed != 0) Log::Warningf("RenderDevice: drawing failed: {}", SDL_GetError());
+}
+
+void RenderDevice::DrawTriangles(SDL_Texture* native, const Texture* tex, const Vertex* v, int n, const int* indices,
+                                 int ni) {
+  if (native) {
+    // Copies leave their tint and blending on the texture; triangles carry theirs in the vertices.
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+  }
   scratch.resize(static_cast<std::size_t>(n));
   const float fh = static_cast<float>(h);
   // SDL's software sampler reads one texel past the edge for a uv of exactly 1, which runs off

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/QuadCopy.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -43,6 +44,9 @@ class RenderDevice {
   // tex null draws untextured (white texels tinted by the vertex colours).
   void DrawGeometry(const Texture* tex, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   void DrawMesh(const Texture* tex, const Mesh& mesh);
+  // Quads that are image copies (see QuadCopy) draw as SDL copies, the rest as triangles; off, every
+  // draw is triangles (tests compare the two ways).
+  void SetQuadsAsCopies(bool on) { quadsAsCopies = on; }
   // Screen pixels, y up; nullopt switches clipping off. Edges round outward to whole pixels.
   void SetClipRect(std::optional<Rect> rect);
   std::optional<Rect> clipRect() const { return clip; }
@@ -78,6 +82,10 @@ class RenderDevice {
   DrawListener listener;
   std::vector<SDL_Vertex> scratch;
   std::vector<SDL_Vertex> split;
+  void DrawTriangles(SDL_Texture* native, const Texture* tex, const Vertex* v, int n, const int* indices, int ni);
+  void DrawCopy(SDL_Texture* native, const Texture* tex, const ImageCopy& copy);
+  bool quadsAsCopies = true;
+  std::vector<int> loose;  // indices of the triangles between copies
   static bool NeedsSplit(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n);
   static void SplitLargeTriangles(const std::vector<SDL_Vertex>& v, const int* indices, int ni, int n,
                                   std::vector<SDL_Vertex>& out);

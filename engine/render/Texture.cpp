@@ -217,6 +217,30 @@ void Texture::Fill(const Color& color) {
   ++version;
 }
 
+bool Texture::Opaque(int x, int y, int width, int height) const {
+  if (opaqueVersion != version) {
+    opaqueParts.clear();
+    opaqueVersion = version;
+  }
+  for (const OpaquePart& p : opaqueParts)
+    if (p.x == x && p.y == y && p.w == width && p.h == height) return p.opaque;
+  const int x0 = std::clamp(x, 0, w), x1 = std::clamp(x + width, 0, w);
+  const int y0 = std::clamp(y, 0, h), y1 = std::clamp(y + height, 0, h);
+  bool opaque = true;
+  for (int row = y0; row < y1 && opaque; ++row) {
+    const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(row) * w + x0) * 4 + 3;
+    for (int col = x0; col < x1; ++col, p += 4)
+      if (*p != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  // Atlases ask for a few parts each; a texture drawn in ever-new parts keeps only the latest.
+  if (opaqueParts.size() >= 64) opaqueParts.erase(opaqueParts.begin());
+  opaqueParts.push_back({x, y, width, height, opaque});
+  return opaque;
+}
+
 void Texture::SetFilterMode(FilterMode mode) { filter = mode; }
 
 SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& alive) const {
@@ -232,7 +256,10 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
       return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    natives.push_back({renderer, alive, t, 0, filter});
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    natives.push_back({renderer, alive, t, 0, filter, software});
     it = natives.end() - 1;
     it->filter = filter == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // force the mode below
   }
@@ -240,7 +267,7 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
     SDL_UpdateTexture(it->texture, nullptr, pixels.data(), Pitch());
     it->version = version;
   }
-  if (it->filter != filter) {
+  if (it->filter != filter && !it->software) {
     SDL_SetTextureScaleMode(it->texture, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     it->filter = filter;
   }

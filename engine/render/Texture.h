@@ -56,10 +56,15 @@ class Texture {
   int Pitch() const { return w * 4; }
   void MarkDirty() { ++version; }
 
+  // Whether every texel of the part (texels, rows counted from the top) is fully opaque.
+  bool Opaque(int x, int y, int width, int height) const;
+
   FilterMode filterMode() const { return filter; }
   void SetFilterMode(FilterMode mode);
 
-  // The copy of this texture on a renderer, created or refreshed if the pixels changed since.
+  // The copy of this texture on a renderer, created or refreshed if the pixels changed since. On
+  // SDL's software renderer it samples the nearest texel whatever the filter mode: its triangles
+  // do so anyway, and a linear copy there goes through a temporary surface on every call.
   // `alive` expires when the renderer is destroyed (SDL frees its textures then).
   SDL_Texture* NativeFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& alive) const;
 
@@ -70,6 +75,7 @@ class Texture {
     SDL_Texture* texture;
     std::uint64_t version;
     FilterMode filter;
+    bool software;  // SDL's software renderer: always the nearest texel
   };
 
   std::size_t Offset(int x, int y) const;
@@ -79,6 +85,12 @@ class Texture {
   std::uint64_t version = 1;
   FilterMode filter = FilterMode::Bilinear;
   mutable std::vector<NativeCopy> natives;
+  struct OpaquePart {
+    int x, y, w, h;
+    bool opaque;
+  };
+  mutable std::vector<OpaquePart> opaqueParts;  // answers for the pixels of `opaqueVersion`
+  mutable std::uint64_t opaqueVersion = 0;
 };
 
 }  // namespace engine
