@@ -19,7 +19,7 @@ using engine::ValueColor;
 using engine::Vector3;
 
 Lerpix::DefaultValues Lerpix::Defaults;
-std::vector<Table> Lerpix::tweens;
+LerpixPending Lerpix::tweens;
 
 namespace {
 
@@ -59,28 +59,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Keys the engine looks up itself are lowercase already: no lowering on every look-up.
-const Value* Entry(const Table& t, std::string_view key) {
-  for (const auto& [k, v] : t.Items())
-    if (k == key) return &v;
-  return nullptr;
-}
-
-// The object a table entry names, or null when it names none or it is gone.
-GameObject* ObjectOf(const Value& v) {
-  engine::Object* o = v.AsObject();
-  if (auto* go = dynamic_cast<GameObject*>(o)) return go;
-  if (auto* c = dynamic_cast<engine::Component*>(o)) return c->gameObject();
-  return nullptr;
-}
-
-// Matched by instance id: an address may be reused by a later object.
-bool TargetIs(const Table& t, const GameObject* object) {
-  const Value* v = Entry(t, "target");
-  if (!v || !object) return false;
-  const GameObject* go = ObjectOf(*v);
-  return go && go->GetInstanceID() == object->GetInstanceID();
-}
+GameObject* ObjectOf(const Value& v) { return LerpixPending::ObjectOf(v); }
 
 bool SameValue(const Value& a, const Value& b) {
   if (a.Is<engine::Ref<engine::Object>>() && b.Is<engine::Ref<engine::Object>>()) {
@@ -240,24 +219,11 @@ Table Lerpix::Clean(const Table& args) {
 }
 
 void Lerpix::PrunePending() {
-  std::erase_if(tweens, [](const Table& t) {
-    const Value* v = Entry(t, "target");
-    return !v || !ObjectOf(*v);
-  });
+  tweens.RemoveGone();
   prunedSize = tweens.size();
 }
 
-void Lerpix::RemovePending(const std::string& tweenId, const GameObject* target) {
-  for (auto it = tweens.begin(); it != tweens.end(); ++it) {
-    const Value* v = Entry(*it, "id");
-    if (!v) continue;
-    bool same = v->Is<std::string>() ? v->Get<std::string>() == tweenId : v->AsString() == tweenId;
-    if (same && TargetIs(*it, target)) {
-      tweens.erase(it);
-      return;
-    }
-  }
-}
+void Lerpix::RemovePending(const std::string& tweenId, const GameObject* target) { tweens.Remove(tweenId, target); }
 
 std::string Lerpix::Launch(GameObject* target, Table args) {
   // Entries of objects that are gone can never match again; sweeping them out whenever the list has
@@ -266,7 +232,7 @@ std::string Lerpix::Launch(GameObject* target, Table args) {
   if (!args.Has("id")) args.Set("id", NewGuid());
   if (!args.Has("target")) args.Set("target", Value(static_cast<engine::Object*>(target)));
   std::string tweenId = args.Get("id").AsString();
-  tweens.insert(tweens.begin(), std::move(args));
+  tweens.PushFront(std::move(args));
   target->AddComponent<Lerpix>();
   return tweenId;
 }
@@ -430,19 +396,10 @@ bool Lerpix::HasTween(const GameObject* target) {
 void Lerpix::OnAttached() { TakeArguments(); }
 
 void Lerpix::TakeArguments() {
-  const Table* mine = nullptr;
-  for (auto it = tweens.begin(); it != tweens.end();) {
-    if (TargetIs(*it, gameObject())) {
-      mine = &*it;
-      break;
-    }
-    const Value* v = Entry(*it, "target");
-    if (!v || !ObjectOf(*v))
-      it = tweens.erase(it);
-    else
-      ++it;
-  }
+  const Table* mine = tweens.NewestFor(gameObject());
   if (!mine) {
+    // Tables of objects that never woke up (so were never disposed) go with this miss.
+    tweens.RemoveGone();
     Stop(gameObject());
     return;
   }

@@ -13,6 +13,7 @@
 
 #include "Scripts/Shell/Tween/LerpixColorAccess.h"
 #include "Scripts/Shell/Tween/LerpixEasing.h"
+#include "Scripts/Shell/Tween/LerpixPending.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -50,9 +51,9 @@ class Lerpix : public engine::Behaviour {
   };
   static DefaultValues Defaults;
 
-  // Argument tables of launched tweens, newest first; an entry leaves when its tween is disposed or
-  // its object is gone.
-  static std::vector<engine::Table> tweens;
+  // Argument tables of launched tweens, newest first, found by object; an entry leaves when its
+  // tween is disposed or its object is gone.
+  static LerpixPending tweens;
 
   Lerpix() = default;
   // A copied object carries no tween: the copy finds no table of its own and stops.
