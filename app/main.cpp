@@ -42,7 +42,7 @@ bool SaveFrame(const std::string& path) {
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (frame->SavePNG(path)) return true;
+  if (frame->SavePNG(path, engine::Texture::kFastPngLevel)) return true;  // screenshots: speed over size
   engine::Log::Errorf("Screenshot {} could not be written", path);
   return false;
 }

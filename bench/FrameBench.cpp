@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -409,12 +410,12 @@ BENCHMARK(FullScreenBackground)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- pictures
 
-// The home frame as a headless screenshot saves it.
+// The home frame as a headless screenshot saves it (at the screenshots' level).
 void ScreenshotEncode(benchmark::State& state) {
   Home();
   auto frame = UiRenderer::CaptureFrame();
   size_t bytes = 0;
-  for (auto _ : state) bytes = frame->EncodePNG().size();
+  for (auto _ : state) bytes = frame->EncodePNG(Texture::kFastPngLevel).size();
   state.counters["kB"] = static_cast<double>(bytes) / 1e3;
 }
 BENCHMARK(ScreenshotEncode)->Unit(benchmark::kMillisecond);
@@ -424,12 +425,16 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The loading screen's background, as assetgen wrote it: decoded, then uploaded to a renderer.
-void LoadingBackgroundLoad(benchmark::State& state) {
-  std::vector<std::uint8_t> bytes;
+std::vector<std::uint8_t> LoadingBackgroundFile() {
   for (const std::string& root : GameBuild::AppFacts().resourceRoots)
     for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-      if (e.path().filename() == "loading.png" || e.path().filename() == "Loading.png") bytes = ReadFile(e.path());
+      if (e.path().filename() == "Loading.png") return ReadFile(e.path());
+  return {};
+}
+
+// The loading screen's background, as assetgen wrote it: decoded, then uploaded to a renderer.
+void LoadingBackgroundLoad(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = LoadingBackgroundFile();
   if (bytes.empty()) {
     state.SkipWithError("no loading background found");
     return;
@@ -447,9 +452,25 @@ void LoadingBackgroundLoad(benchmark::State& state) {
 }
 BENCHMARK(LoadingBackgroundLoad)->Unit(benchmark::kMillisecond);
 
+// Decoding alone, of the loading background as assetgen wrote it (argument 0) and as written
+// again at zlib level 1 (Sub filter), 6 and 9: what assetgen's writing would gain.
+void LoadingBackgroundDecodeByWriting(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes = LoadingBackgroundFile();
+  if (bytes.empty()) {
+    state.SkipWithError("no loading background found");
+    return;
+  }
+  if (state.range(0) > 0) bytes = Texture::LoadPNGFromMemory(bytes)->EncodePNG(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(Texture::LoadPNGFromMemory(bytes));
+  state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1e3;
+}
+BENCHMARK(LoadingBackgroundDecodeByWriting)->Arg(0)->Arg(1)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- a window
 
-// The salon in a window (skipped without a video device): whole frames and the present step alone.
+// The salon in a window (skipped without a video device): whole frames through the engine and
+// through the bare program, alternating, each presented; the present step alone; and SDL's own
+// cost for the rotated copies at the window's size.
 void SalonWindowFrame(benchmark::State& state) {
   SalonScene& s = Salon();
   auto window = RenderDevice::CreateWindow(1080, 1920, "bench");
@@ -462,24 +483,42 @@ void SalonWindowFrame(benchmark::State& state) {
   SDL_GetRendererInfo(window->NativeRenderer(), &info);
   UiRenderer::Install(s.world.Core(), EngineMode::Headless, "", std::move(window));
   RenderDevice* dev = UiRenderer::Device();
-  SDL_Window* win = dev->NativeWindow();
   int ww = 0, wh = 0;
-  SDL_GetWindowSize(win, &ww, &wh);
-  double frameSeconds = 0;
+  SDL_GetWindowSize(dev->NativeWindow(), &ww, &wh);
+  UiRenderer::RenderFrame();  // the textures reach the window's renderer
+  const BareFrame bare = BareFrame::Record();
+  const BareFrame rotated = bare.RotatedOnly();
+  // Wall time too: a GPU driver (llvmpipe here) draws on threads of its own and waits for the
+  // display, which this thread's CPU time does not see.
+  double engineSeconds = 0, bareSeconds = 0, rotatedSeconds = 0, engineWall = 0;
   for (auto _ : state) {
     SDL_PumpEvents();
+    const auto w0 = std::chrono::steady_clock::now();
     const double t0 = ThreadSeconds();
     UiRenderer::RenderFrame();  // draws and presents
-    frameSeconds += ThreadSeconds() - t0;
+    const double t1 = ThreadSeconds();
+    engineWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+    bare.Run();
+    SDL_RenderPresent(dev->NativeRenderer());
+    const double t2 = ThreadSeconds();
+    rotated.Run();
+    const double t3 = ThreadSeconds();
+    engineSeconds += t1 - t0;
+    bareSeconds += t2 - t1;
+    rotatedSeconds += t3 - t2;
   }
   // The present alone: a frame drawn once, presented again and again.
   int presents = 0;
   const double p0 = ThreadSeconds();
-  for (; presents < 60; ++presents) dev->EndFrame();
+  for (; presents < 60; ++presents) SDL_RenderPresent(dev->NativeRenderer());
   const double presentSeconds = ThreadSeconds() - p0;
   const double n = static_cast<double>(state.iterations());
-  state.counters["frame_ms"] = frameSeconds / n * 1e3;
-  state.counters["fps"] = frameSeconds > 0 ? n / frameSeconds : 0;
+  state.counters["engine_ms"] = engineSeconds / n * 1e3;
+  state.counters["engine_wall_ms"] = engineWall / n * 1e3;
+  state.counters["fps"] = engineWall > 0 ? n / engineWall : 0;
+  state.counters["bare_ms"] = bareSeconds / n * 1e3;
+  state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+  state.counters["rotated_alone_ms"] = rotatedSeconds / n * 1e3;
   state.counters["present_ms"] = presentSeconds / presents * 1e3;
   state.counters["window_w"] = ww;
   state.counters["window_h"] = wh;

@@ -386,7 +386,7 @@ std::shared_ptr<Texture> RenderDevice::Capture(const Rect& screenRect) const {
     return nullptr;
   }
   UseFrameTarget();
-  auto tex = std::make_shared<Texture>(r.w, r.h);
+  auto tex = Texture::ForOverwrite(r.w, r.h);
   if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, tex->TopDownData(), tex->Pitch()) != 0) {
     Log::Warningf("RenderDevice: capture failed: {}", SDL_GetError());
     return nullptr;

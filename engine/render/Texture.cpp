@@ -1,101 +1,95 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-void EnsureImageInit() {
-  static const bool done = [] {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-      Log::Warningf("Texture: PNG support unavailable: {}", IMG_GetError());
-    return true;
-  }();
-  (void)done;
+// Larger than any screen or atlas the game draws; a header naming more is taken for a bad file
+// rather than an allocation of gigabytes.
+constexpr std::uint64_t kMaxTexels = 1ull << 26;
+
+// Decodes a PNG whose reading has begun straight into `out` (RGBA8, top row first), or says why not.
+bool FinishDecode(png_image& image, std::uint8_t* out) {
+  image.format = PNG_FORMAT_RGBA;
+  const bool ok = png_image_finish_read(&image, nullptr, out, 0, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
 }
 
-// A growable memory stream for IMG_SavePNG_RW; SDL2 only has fixed-size memory streams.
-struct VectorStream {
-  std::vector<std::uint8_t>* out;
-  Sint64 pos = 0;
-};
-
-Sint64 VsSize(SDL_RWops* rw) {
-  return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size());
-}
-Sint64 VsSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-  auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-  Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? s->pos : static_cast<Sint64>(s->out->size());
-  if (base + offset < 0) return SDL_SetError("seek before start");
-  s->pos = base + offset;
-  return s->pos;
-}
-size_t VsRead(SDL_RWops* rw, void* ptr, size_t size, size_t n) {
-  auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-  const auto avail = static_cast<Sint64>(s->out->size()) - s->pos;
-  if (size == 0 || avail <= 0) return 0;
-  const size_t count = std::min(n, static_cast<size_t>(avail) / size);
-  std::memcpy(ptr, s->out->data() + s->pos, count * size);
-  s->pos += static_cast<Sint64>(count * size);
-  return count;
-}
-size_t VsWrite(SDL_RWops* rw, const void* ptr, size_t size, size_t n) {
-  auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-  const size_t bytes = size * n;
-  if (s->out->size() < static_cast<size_t>(s->pos) + bytes) s->out->resize(static_cast<size_t>(s->pos) + bytes);
-  std::memcpy(s->out->data() + s->pos, ptr, bytes);
-  s->pos += static_cast<Sint64>(bytes);
-  return n;
-}
-int VsClose(SDL_RWops* rw) {
-  delete static_cast<VectorStream*>(rw->hidden.unknown.data1);
-  SDL_FreeRW(rw);
-  return 0;
-}
-SDL_RWops* OpenVectorStream(std::vector<std::uint8_t>& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->size = VsSize;
-  rw->seek = VsSeek;
-  rw->read = VsRead;
-  rw->write = VsWrite;
-  rw->close = VsClose;
-  rw->hidden.unknown.data1 = new VectorStream{&out};
-  return rw;
+bool SizeAllowed(const png_image& image) {
+  return image.width > 0 && image.height > 0 && static_cast<std::uint64_t>(image.width) * image.height <= kMaxTexels;
 }
 
-// A surface that shares the texture's pixels (no copy); free with SDL_FreeSurface.
-SDL_Surface* WrapPixels(const Texture& t) {
-  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t.TopDownData()), t.width(), t.height(), 32,
-                                            t.Pitch(), SDL_PIXELFORMAT_RGBA32);
-}
-
-std::shared_ptr<Texture> LoadFrom(SDL_RWops* rw, const std::string& what) {
-  EnsureImageInit();
-  if (!rw) {
-    Log::Warningf("Texture: cannot open {}: {}", what, SDL_GetError());
-    return nullptr;
+// Encodes RGBA8 rows (top first) with the given zlib level, through libpng's own writer.
+bool Encode(const std::uint8_t* rgba, int w, int h, int level, std::vector<std::uint8_t>& out, std::string& why) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    why = "out of memory";
+    return false;
   }
-  SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, "PNG");
-  if (!surface) {
-    Log::Warningf("Texture: cannot read PNG {}: {}", what, IMG_GetError());
-    return nullptr;
+  std::vector<png_bytep> rows(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) rows[y] = const_cast<png_bytep>(rgba + static_cast<std::size_t>(y) * w * 4);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    why = "libpng failed";
+    return false;
   }
-  auto tex = Texture::FromSurface(surface);
-  SDL_FreeSurface(surface);
-  if (!tex) Log::Warningf("Texture: cannot convert PNG {}: {}", what, SDL_GetError());
-  return tex;
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        auto* v = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+        v->insert(v->end(), data, data + n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, std::clamp(level, 0, 9));
+  // At the fast levels the row filters cost more time than they save bytes; only Sub is kept.
+  if (level <= Texture::kFastPngLevel) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 }  // namespace
 
-Texture::Texture(int width, int height)
-    : w(std::max(width, 0)), h(std::max(height, 0)), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
+Texture::Texture(int width, int height) : Texture(width, height, Uninitialized{}) {
+  if (pixels) std::memset(pixels.get(), 0, Bytes());
+}
+
+Texture::Texture(int width, int height, Uninitialized)
+    : w(std::max(width, 0)), h(std::max(height, 0)), pixels(w > 0 && h > 0 ? Allocate(Bytes()) : nullptr) {}
+
+void Texture::FreePixels::operator()(std::uint8_t* p) const { std::free(p); }
+
+// A screen-sized buffer asks the kernel for huge pages, so that filling it takes a handful of page
+// faults instead of thousands (a fresh 1080x1920 picture is 8 MB).
+Texture::PixelBuffer Texture::Allocate(std::size_t bytes) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  void* p = nullptr;
+  if (bytes >= kHugePage) {
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    p = std::aligned_alloc(kHugePage, rounded);
+    if (p) madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without huge pages it is plain memory
+  }
+  if (!p) p = std::malloc(bytes);
+  if (!p) throw std::bad_alloc();
+  return PixelBuffer(static_cast<std::uint8_t*>(p));
+}
 
 Texture::~Texture() {
   for (auto& n : natives)
@@ -103,7 +97,27 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
-  return LoadFrom(SDL_RWFromFile(path.c_str(), "rb"), "'" + path + "'");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    Log::Warningf("Texture: cannot read PNG '{}': {}", path, image.message);
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (!SizeAllowed(image)) {
+    Log::Warningf("Texture: cannot read PNG '{}': {}x{} is too large", path, image.width, image.height);
+    png_image_free(&image);
+    return nullptr;
+  }
+  std::shared_ptr<Texture> tex(
+      new Texture(static_cast<int>(image.width), static_cast<int>(image.height), Uninitialized{}));
+  if (!FinishDecode(image, tex->pixels.get())) {
+    Log::Warningf("Texture: cannot read PNG '{}': {}", path, image.message);
+    return nullptr;
+  }
+  tex->file = path;
+  tex->keep = false;
+  return tex;
 }
 
 std::shared_ptr<Texture> Texture::LoadPNGFromMemory(std::span<const std::uint8_t> bytes) {
@@ -111,17 +125,34 @@ std::shared_ptr<Texture> Texture::LoadPNGFromMemory(std::span<const std::uint8_t
     Log::Warning("Texture: cannot read PNG from memory: no data");
     return nullptr;
   }
-  return LoadFrom(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "from memory");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) || !SizeAllowed(image)) {
+    Log::Warningf("Texture: cannot read PNG from memory: {}", image.message[0] ? image.message : "too large");
+    png_image_free(&image);
+    return nullptr;
+  }
+  std::shared_ptr<Texture> tex(
+      new Texture(static_cast<int>(image.width), static_cast<int>(image.height), Uninitialized{}));
+  if (!FinishDecode(image, tex->pixels.get())) {
+    Log::Warningf("Texture: cannot read PNG from memory: {}", image.message);
+    return nullptr;
+  }
+  return tex;
+}
+
+std::shared_ptr<Texture> Texture::ForOverwrite(int width, int height) {
+  return std::shared_ptr<Texture>(new Texture(width, height, Uninitialized{}));
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return nullptr;
-  auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
+  std::shared_ptr<Texture> tex(new Texture(rgba->w, rgba->h, Uninitialized{}));
   SDL_LockSurface(rgba);
-  for (int row = 0; row < rgba->h; ++row)
-    std::memcpy(tex->pixels.data() + static_cast<std::size_t>(row) * tex->Pitch(),
+  for (int row = 0; row < rgba->h && tex->pixels; ++row)
+    std::memcpy(tex->pixels.get() + static_cast<std::size_t>(row) * tex->Pitch(),
                 static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
                 static_cast<std::size_t>(tex->Pitch()));
   SDL_UnlockSurface(rgba);
@@ -129,36 +160,55 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
   return tex;
 }
 
-bool Texture::SavePNG(const std::string& path) const {
-  EnsureImageInit();
+bool Texture::SavePNG(const std::string& path, int level) const {
   if (w == 0 || h == 0) {
     Log::Warningf("Texture: cannot save an empty texture to '{}'", path);
     return false;
   }
-  SDL_Surface* surface = WrapPixels(*this);
-  SDL_RWops* rw = surface ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
-  const bool ok = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
-  if (!ok) Log::Warningf("Texture: cannot save PNG '{}': {}", path, SDL_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  const std::vector<std::uint8_t> bytes = EncodePNG(level);
+  if (bytes.empty()) return false;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = f && std::fclose(f) == 0;
+  if (!ok || !closed) {
+    Log::Warningf("Texture: cannot save PNG '{}': {}", path, std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
-std::vector<std::uint8_t> Texture::EncodePNG() const {
-  EnsureImageInit();
+std::vector<std::uint8_t> Texture::EncodePNG(int level) const {
   std::vector<std::uint8_t> out;
   if (w == 0 || h == 0) {
     Log::Warning("Texture: cannot encode an empty texture");
     return out;
   }
-  SDL_Surface* surface = WrapPixels(*this);
-  SDL_RWops* rw = surface ? OpenVectorStream(out) : nullptr;
-  if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
-    Log::Warningf("Texture: cannot encode PNG: {}", SDL_GetError());
+  std::string why;
+  if (!Encode(Pixels(true), w, h, level, out, why)) {
+    Log::Warningf("Texture: cannot encode PNG: {}", why);
     out.clear();
   }
-  SDL_FreeSurface(surface);
   return out;
 }
+
+std::uint8_t* Texture::Pixels(bool keepThem) const {
+  if (!pixels && w > 0 && h > 0) {
+    // Let go after an upload: the file has them.
+    std::shared_ptr<Texture> again = LoadPNG(file);
+    if (again && again->w == w && again->h == h) {
+      pixels = std::move(again->pixels);
+    } else {
+      Log::Warningf("Texture: '{}' could not be read again; its pixels are transparent", file);
+      pixels = Allocate(Bytes());
+      std::memset(pixels.get(), 0, Bytes());
+    }
+  }
+  if (keepThem) keep = true;
+  return pixels.get();
+}
+
+std::uint8_t* Texture::TopDownData() { return Pixels(true); }
+const std::uint8_t* Texture::TopDownData() const { return Pixels(true); }
 
 std::size_t Texture::Offset(int x, int y) const {
   x = std::clamp(x, 0, w - 1);
@@ -168,7 +218,7 @@ std::size_t Texture::Offset(int x, int y) const {
 
 Color32 Texture::GetPixel32(int x, int y) const {
   if (w == 0 || h == 0) return {};
-  const std::uint8_t* p = pixels.data() + Offset(x, y);
+  const std::uint8_t* p = Pixels(true) + Offset(x, y);
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -177,7 +227,7 @@ Color Texture::GetPixel(int x, int y) const { return Color(GetPixel32(x, y)); }
 void Texture::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= w || y >= h) return;
   const Color32 c = color.ToColor32();
-  std::uint8_t* p = pixels.data() + Offset(x, y);
+  std::uint8_t* p = Pixels(true) + Offset(x, y);
   p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
   ++version;
 }
@@ -195,10 +245,11 @@ void Texture::SetPixels32(std::span<const Color32> src) {
     Log::Warningf("Texture: SetPixels got {} pixels for a {}x{} texture; ignored", src.size(), w, h);
     return;
   }
+  std::uint8_t* px = Pixels(true);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const Color32& c = src[static_cast<std::size_t>(y) * w + x];
-      std::uint8_t* p = pixels.data() + Offset(x, y);
+      std::uint8_t* p = px + Offset(x, y);
       p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     }
   ++version;
@@ -212,28 +263,50 @@ void Texture::SetPixels(std::span<const Color> src) {
 
 void Texture::Fill(const Color& color) {
   const Color32 c = color.ToColor32();
-  for (std::size_t i = 0; i < pixels.size(); i += 4)
-    pixels[i] = c.r, pixels[i + 1] = c.g, pixels[i + 2] = c.b, pixels[i + 3] = c.a;
+  std::uint8_t* px = Pixels(true);
+  for (std::size_t i = 0; i < Bytes(); i += 4) px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
   ++version;
 }
 
-bool Texture::Opaque(int x, int y, int width, int height) const {
-  if (opaqueVersion != version) {
-    opaqueParts.clear();
-    opaqueVersion = version;
+void Texture::NoteOpacity() const {
+  if (seeThroughVersion == version) return;
+  seeThroughVersion = version;
+  opaqueParts.clear();
+  seeThrough.clear();
+  anySeeThrough = false;
+  const std::uint8_t* px = Pixels(false);
+  const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* a = px + static_cast<std::size_t>(y) * w * 4 + 3;
+    for (int x = 0; x < w; ++x, a += 4) {
+      if (*a == 255) continue;
+      if (!anySeeThrough) seeThrough.assign(words * h, 0);
+      anySeeThrough = true;
+      seeThrough[static_cast<std::size_t>(y) * words + x / 64] |= 1ull << (x % 64);
+    }
   }
+}
+
+bool Texture::Opaque(int x, int y, int width, int height) const {
+  NoteOpacity();
+  if (!anySeeThrough) return true;
   for (const OpaquePart& p : opaqueParts)
     if (p.x == x && p.y == y && p.w == width && p.h == height) return p.opaque;
   const int x0 = std::clamp(x, 0, w), x1 = std::clamp(x + width, 0, w);
   const int y0 = std::clamp(y, 0, h), y1 = std::clamp(y + height, 0, h);
+  const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
   bool opaque = true;
-  for (int row = y0; row < y1 && opaque; ++row) {
-    const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(row) * w + x0) * 4 + 3;
-    for (int col = x0; col < x1; ++col, p += 4)
-      if (*p != 255) {
+  for (int row = y0; row < y1 && opaque && x0 < x1; ++row) {
+    const std::uint64_t* bits = seeThrough.data() + static_cast<std::size_t>(row) * words;
+    for (int word = x0 / 64; word <= (x1 - 1) / 64; ++word) {
+      std::uint64_t mask = ~0ull;
+      if (word == x0 / 64) mask &= ~0ull << (x0 % 64);
+      if (word == (x1 - 1) / 64 && (x1 % 64) != 0) mask &= ~0ull >> (64 - x1 % 64);
+      if (bits[word] & mask) {
         opaque = false;
         break;
       }
+    }
   }
   // Atlases ask for a few parts each; a texture drawn in ever-new parts keeps only the latest.
   if (opaqueParts.size() >= 64) opaqueParts.erase(opaqueParts.begin());
@@ -264,8 +337,11 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
     it->filter = filter == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // force the mode below
   }
   if (it->version != version) {
-    SDL_UpdateTexture(it->texture, nullptr, pixels.data(), Pitch());
+    SDL_UpdateTexture(it->texture, nullptr, Pixels(false), Pitch());
     it->version = version;
+    NoteOpacity();
+    // A loaded texture nobody reads needs no second copy: the file has its pixels.
+    if (!keep && !file.empty()) pixels.reset();
   }
   if (it->filter != filter && !it->software) {
     SDL_SetTextureScaleMode(it->texture, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

@@ -2,6 +2,9 @@
 // An RGBA8 image kept in memory, readable pixel by pixel, with a renderer copy made on demand.
 // Pixel (0, 0) is the bottom-left one, as game code reads textures; rows are stored top-down
 // internally because that is what SDL and PNG use.
+// A texture loaded from a file lets go of its pixels once they are on a renderer, and decodes the
+// file again when they are needed (a read, another renderer); a texture whose pixels were read or
+// written keeps them from then on. So only the textures that are read back hold a second copy.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,6 +23,10 @@ enum class FilterMode { Point, Bilinear };
 
 class Texture {
  public:
+  // zlib's levels: 1 is fast (screenshots), 6 the usual balance, 9 the smallest.
+  static constexpr int kDefaultPngLevel = 6;
+  static constexpr int kFastPngLevel = 1;
+
   // A width x height texture of transparent black. Negative sizes read as 0.
   Texture(int width, int height);
   ~Texture();
@@ -30,10 +37,13 @@ class Texture {
   static std::shared_ptr<Texture> LoadPNG(const std::string& path);
   static std::shared_ptr<Texture> LoadPNGFromMemory(std::span<const std::uint8_t> bytes);
   // False and a warning when the file cannot be written.
-  bool SavePNG(const std::string& path) const;
+  bool SavePNG(const std::string& path, int level = kDefaultPngLevel) const;
   // Empty and a warning on failure.
-  std::vector<std::uint8_t> EncodePNG() const;
+  std::vector<std::uint8_t> EncodePNG(int level = kDefaultPngLevel) const;
 
+  // A width x height texture whose pixels the caller writes at once (through TopDownData), so they
+  // are not cleared first.
+  static std::shared_ptr<Texture> ForOverwrite(int width, int height);
   // Copies any SDL surface (converted to RGBA8).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
 
@@ -51,12 +61,16 @@ class Texture {
   void Fill(const Color& color);
 
   // Raw RGBA8 rows, top row first (SDL's order). Call MarkDirty after writing through it.
-  std::uint8_t* TopDownData() { return pixels.data(); }
-  const std::uint8_t* TopDownData() const { return pixels.data(); }
+  std::uint8_t* TopDownData();
+  const std::uint8_t* TopDownData() const;
   int Pitch() const { return w * 4; }
   void MarkDirty() { ++version; }
+  // Whether the pixels are in memory now (false for a loaded texture that is on a renderer and
+  // was never read).
+  bool HoldsPixels() const { return pixels != nullptr || w == 0 || h == 0; }
 
-  // Whether every texel of the part (texels, rows counted from the top) is fully opaque.
+  // Whether every texel of the part (texels, rows counted from the top) is fully opaque; answered
+  // without the pixels too, from what the upload noted.
   bool Opaque(int x, int y, int width, int height) const;
 
   FilterMode filterMode() const { return filter; }
@@ -77,20 +91,36 @@ class Texture {
     FilterMode filter;
     bool software;  // SDL's software renderer: always the nearest texel
   };
+  struct Uninitialized {};
+  Texture(int width, int height, Uninitialized);
 
   std::size_t Offset(int x, int y) const;
+  std::size_t Bytes() const { return static_cast<std::size_t>(w) * h * 4; }
+  // The pixels, decoded again from the file when they were let go; `keep` holds them from now on.
+  std::uint8_t* Pixels(bool keep) const;
+  void NoteOpacity() const;
 
   int w = 0, h = 0;
-  std::vector<std::uint8_t> pixels;
+  struct FreePixels {
+    void operator()(std::uint8_t* p) const;
+  };
+  using PixelBuffer = std::unique_ptr<std::uint8_t[], FreePixels>;
+  static PixelBuffer Allocate(std::size_t bytes);  // uninitialized
+  mutable PixelBuffer pixels;
+  std::string file;          // where a loaded texture's pixels come from again
+  mutable bool keep = true;  // a loaded texture keeps its pixels once they were read or written
   std::uint64_t version = 1;
   FilterMode filter = FilterMode::Bilinear;
   mutable std::vector<NativeCopy> natives;
+  // Texels that are not fully opaque, one bit each, row by row (empty when none is), for `version`.
+  mutable std::vector<std::uint64_t> seeThrough;
+  mutable std::uint64_t seeThroughVersion = 0;
+  mutable bool anySeeThrough = true;
   struct OpaquePart {
     int x, y, w, h;
     bool opaque;
   };
-  mutable std::vector<OpaquePart> opaqueParts;  // answers for the pixels of `opaqueVersion`
-  mutable std::uint64_t opaqueVersion = 0;
+  mutable std::vector<OpaquePart> opaqueParts;  // answers for the pixels of `seeThroughVersion`
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 namespace {
@@ -52,12 +53,44 @@ TEST(TextureTest, PngRoundTripsThroughFileAndMemory) {
   ASSERT_NE(fromFile, nullptr);
   ExpectSamePixels(*t, *fromFile);
 
-  const auto bytes = t->EncodePNG();
-  ASSERT_GT(bytes.size(), 8u);
-  EXPECT_EQ(bytes[1], 'P');
-  auto fromMemory = Texture::LoadPNGFromMemory(bytes);
-  ASSERT_NE(fromMemory, nullptr);
-  ExpectSamePixels(*t, *fromMemory);
+  for (int level : {Texture::kDefaultPngLevel, Texture::kFastPngLevel, 9}) {
+    SCOPED_TRACE(level);
+    const auto bytes = t->EncodePNG(level);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes[1], 'P');
+    auto fromMemory = Texture::LoadPNGFromMemory(bytes);
+    ASSERT_NE(fromMemory, nullptr);
+    ExpectSamePixels(*t, *fromMemory);
+  }
+}
+
+// Once on a renderer, a texture loaded from a file holds no pixels of its own; a read gets them
+// from the file again and keeps them. Its opacity is known without them.
+TEST(TextureTest, ALoadedTextureLetsGoOfItsPixelsOnceDrawnAndReadsThemAgain) {
+  const auto path = (TempDir() / "dropped.png").string();
+  ASSERT_TRUE(Sample()->SavePNG(path));
+  auto device = RenderDevice::CreateHeadless(8, 8);
+  ASSERT_NE(device, nullptr);
+
+  auto loaded = Texture::LoadPNG(path);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->HoldsPixels());
+  ASSERT_NE(device->NativeTexture(*loaded), nullptr);
+  EXPECT_FALSE(loaded->HoldsPixels());
+  EXPECT_TRUE(loaded->Opaque(0, 1, 3, 1)) << "the bottom row is opaque";
+  EXPECT_FALSE(loaded->Opaque(0, 0, 2, 1)) << "the top row's first texel is clear";
+  EXPECT_FALSE(loaded->HoldsPixels());
+  ExpectSamePixels(*Sample(), *loaded);
+  EXPECT_TRUE(loaded->HoldsPixels());
+  loaded->SetPixel(0, 0, Color::Black());
+  device->NativeTexture(*loaded);
+  EXPECT_TRUE(loaded->HoldsPixels()) << "read back once, kept";
+  EXPECT_EQ(loaded->GetPixel(0, 0), Color::Black());
+
+  // Made in memory: nothing to read again from, so the pixels stay.
+  auto made = Sample();
+  device->NativeTexture(*made);
+  EXPECT_TRUE(made->HoldsPixels());
 }
 
 TEST(TextureTest, BadOrMissingPngIsNullWithAWarning) {
