@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -80,6 +81,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int logicalWidth, int l
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // SDL turns batching off when SDL_RENDER_DRIVER forces a driver; on, both drivers are compared alike.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!d->renderer) d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
   if (!d->renderer) {
@@ -87,19 +90,28 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int logicalWidth, int l
     return nullptr;  // the destructor closes the window
   }
   d->alive = std::make_shared<int>(0);
+  // Drawing goes straight to the window at its own size, SDL scaling every draw: a window smaller
+  // than the logical size costs that much less to fill.
   SDL_RenderSetLogicalSize(d->renderer, logicalWidth, logicalHeight);
-  // Drawing goes to a logical-size frame so that captures read logical pixels, as headless ones do.
-  d->frame =
-      SDL_CreateTexture(d->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, logicalWidth, logicalHeight);
-  if (!d->frame) Log::Warningf("RenderDevice: no frame texture ({}); drawing straight to the window", SDL_GetError());
   SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
-  d->UseFrameTarget();
   return d;
 }
 
+void RenderDevice::SetOffscreen(bool on) {
+  if (!window) return;
+  offscreen = on;
+  UseFrameTarget();
+}
+
 void RenderDevice::UseFrameTarget() const {
-  if (frame && SDL_GetRenderTarget(renderer) != frame) {
-    SDL_SetRenderTarget(renderer, frame);
+  if (!window) return;
+  if (offscreen && !frame) {
+    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame) Log::Warningf("RenderDevice: no offscreen frame ({}); captures read the window", SDL_GetError());
+  }
+  SDL_Texture* want = offscreen ? frame : nullptr;
+  if (SDL_GetRenderTarget(renderer) != want) {
+    SDL_SetRenderTarget(renderer, want);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
 }
@@ -108,6 +120,15 @@ void RenderDevice::BeginFrame(const Color& c) {
   UseFrameTarget();
   SetClipRect(std::nullopt);
   SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+  // Headless, the clear waits for the first draw: a frame that starts with an opaque image over
+  // the whole screen needs none.
+  clearPending = true;
+  if (window && !offscreen) ClearNow();
+}
+
+void RenderDevice::ClearNow() {
+  if (!clearPending) return;
+  clearPending = false;
   SDL_RenderClear(renderer);
 }
 
@@ -276,13 +297,17 @@ void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, cons
 void RenderDevice::DrawCopy(SDL_Texture* native, const Texture* tex, const ImageCopy& c) {
   const Color32 col = c.color;
   if (col.a == 0) return;
-  // SDL truncates a copy's position and size separately, which leaves a crack between copies
-  // that share an edge; edges rounded here to whole pixels meet exactly.
-  const float x0 = std::round(c.centerX - c.width / 2), x1 = std::round(c.centerX + c.width / 2);
-  const float y0 = std::round(c.centerY - c.height / 2), y1 = std::round(c.centerY + c.height / 2);
+  // SDL truncates a copy's position and size apart (after scaling them to the window), which
+  // leaves a crack between copies that share an edge. Edges rounded here to whole pixels of the
+  // output meet exactly; a quarter pixel more keeps SDL's truncation on them.
+  float sx = 1, sy = 1;
+  if (window && !offscreen) SDL_RenderGetScale(renderer, &sx, &sy);
+  const float x0 = std::round((c.centerX - c.width / 2) * sx), x1 = std::round((c.centerX + c.width / 2) * sx);
+  const float y0 = std::round((c.centerY - c.height / 2) * sy), y1 = std::round((c.centerY + c.height / 2) * sy);
   if (x1 <= x0 || y1 <= y0) return;
-  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  const SDL_FRect dst{(x0 + 0.25f) / sx, (y0 + 0.25f) / sy, (x1 - x0 + 0.25f) / sx, (y1 - y0 + 0.25f) / sy};
   if (!native) {
+    ClearNow();
     // An untextured rectangle: a filled one in its colour.
     SDL_SetRenderDrawBlendMode(renderer, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
@@ -293,6 +318,10 @@ void RenderDevice::DrawCopy(SDL_Texture* native, const Texture* tex, const Image
   const SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
   // Opaque parts of a texture, in an opaque tint, need no blending: a plain copy is far cheaper.
   const bool opaque = col.a == 255 && tex->Opaque(src.x, src.y, src.w, src.h);
+  const bool coversAll = c.AxisAligned() && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(w) * sx &&
+                         y1 >= static_cast<float>(h) * sy && !clip;
+  if (!(opaque && coversAll)) ClearNow();
+  clearPending = false;
   SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(native, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(native, col.a);
@@ -308,6 +337,7 @@ void RenderDevice::DrawCopy(SDL_Texture* native, const Texture* tex, const Image
 
 void RenderDevice::DrawTriangles(SDL_Texture* native, const Texture* tex, const Vertex* v, int n, const int* indices,
                                  int ni) {
+  ClearNow();
   if (native) {
     // Copies leave their tint and blending on the texture; triangles carry theirs in the vertices.
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
@@ -367,15 +397,8 @@ void RenderDevice::SetClipRect(std::optional<Rect> rect) {
 }
 
 void RenderDevice::EndFrame() {
-  if (!window) return;
-  if (frame) {
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, frame, nullptr, nullptr);
-  }
-  SDL_RenderPresent(renderer);
+  ClearNow();
+  if (window && !offscreen) SDL_RenderPresent(renderer);
 }
 
 std::shared_ptr<Texture> RenderDevice::Capture(const Rect& screenRect) const {
@@ -386,10 +409,33 @@ std::shared_ptr<Texture> RenderDevice::Capture(const Rect& screenRect) const {
     return nullptr;
   }
   UseFrameTarget();
+  const_cast<RenderDevice*>(this)->ClearNow();
   auto tex = Texture::ForOverwrite(r.w, r.h);
-  if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, tex->TopDownData(), tex->Pitch()) != 0) {
-    Log::Warningf("RenderDevice: capture failed: {}", SDL_GetError());
-    return nullptr;
+  float sx = 1, sy = 1;
+  if (window && !offscreen) SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx == 1 && sy == 1) {
+    if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, tex->TopDownData(), tex->Pitch()) != 0) {
+      Log::Warningf("RenderDevice: capture failed: {}", SDL_GetError());
+      return nullptr;
+    }
+  } else {
+    // The window holds the frame at its own size: its pixels, read and stretched back to logical
+    // pixels (UiRenderer draws a capture offscreen instead, at full size).
+    const SDL_Rect out{static_cast<int>(r.x * sx), static_cast<int>(r.y * sy), std::max(1, static_cast<int>(r.w * sx)),
+                       std::max(1, static_cast<int>(r.h * sy))};
+    std::vector<std::uint8_t> small(static_cast<std::size_t>(out.w) * out.h * 4);
+    if (SDL_RenderReadPixels(renderer, &out, SDL_PIXELFORMAT_RGBA32, small.data(), out.w * 4) != 0) {
+      Log::Warningf("RenderDevice: capture failed: {}", SDL_GetError());
+      return nullptr;
+    }
+    std::uint8_t* dst = tex->TopDownData();
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x) {
+        const int fx = std::min(out.w - 1, static_cast<int>(x * sx)),
+                  fy = std::min(out.h - 1, static_cast<int>(y * sy));
+        std::memcpy(dst + (static_cast<std::size_t>(y) * r.w + x) * 4,
+                    small.data() + (static_cast<std::size_t>(fy) * out.w + fx) * 4, 4);
+      }
   }
   tex->MarkDirty();
   return tex;

@@ -52,6 +52,10 @@ class RenderDevice {
   std::optional<Rect> clipRect() const { return clip; }
   // Presents in a window; nothing more headless.
   void EndFrame();
+  // Window: the frames that follow are drawn into a picture of the logical size instead of the
+  // window, and not presented, until switched back; captures then read that picture. Headless:
+  // nothing changes.
+  void SetOffscreen(bool on);
 
   // Reads a rectangle of the frame drawn so far (screen pixels, y up), clipped to the screen.
   // Null and a warning when nothing of it lies on the screen.
@@ -76,7 +80,10 @@ class RenderDevice {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* frame = nullptr;       // window: the logical-size frame, scaled onto the window at EndFrame
+  mutable SDL_Texture* frame = nullptr;  // window: the logical-size picture of offscreen frames, made when first used
+  bool offscreen = false;
+  bool clearPending = false;  // BeginFrame's clear, done before the first draw that needs it
+  void ClearNow();
   std::shared_ptr<const void> alive;  // expires with the renderer; textures check it before freeing
   std::optional<Rect> clip;
   DrawListener listener;

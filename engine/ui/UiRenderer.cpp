@@ -182,6 +182,15 @@ void UiRenderer::SetClearColor(const Color& color) { R().clear = color; }
 long long UiRenderer::LastRenderedFrame() { return R().lastFrame; }
 
 std::shared_ptr<Texture> UiRenderer::CaptureFrame(const Rect& screenRect) {
+  if (R().device && !R().device->headless()) {
+    // A window shows the frame at the window's size; a capture draws it again at full size.
+    RenderDevice* dev = R().device.get();
+    dev->SetOffscreen(true);
+    RenderFrame();
+    auto shot = dev->Capture(screenRect);
+    dev->SetOffscreen(false);
+    return shot;
+  }
   if (R().lastFrame != Time::frameCount() || !R().device) RenderFrame();
   RenderDevice* dev = Device();
   return dev ? dev->Capture(screenRect) : nullptr;

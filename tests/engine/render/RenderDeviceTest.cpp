@@ -1,5 +1,6 @@
 #include "engine/render/RenderDevice.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -168,6 +169,51 @@ TEST(RenderDeviceWindowTest, WindowDrawsInLogicalPixels) {
   EXPECT_EQ(shot->width(), 108);
   EXPECT_EQ(shot->GetPixel(10, 10), Color::Red());
   EXPECT_EQ(shot->GetPixel(80, 150), Color::Black());
+}
+
+// A window smaller than the logical size draws at its own size: copies sharing an edge still
+// meet, and an offscreen frame is the headless frame, pixel for pixel.
+TEST(RenderDeviceWindowTest, ASmallWindowDrawsAtItsSizeAndOffscreenFramesAtTheLogicalSize) {
+  auto device = RenderDevice::CreateWindow(1080, 1920, "test");
+  if (!device) GTEST_SKIP() << "no video device here";
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(device->NativeWindow(), &ww, &wh);
+  if (ww >= 1080) GTEST_SKIP() << "the desktop holds the whole window";
+  Texture white(64, 64);
+  white.Fill(Color::White());
+  Texture tinted(40, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) tinted.SetPixel(x, y, Color(x / 39.f, y / 29.f, 0.5f, 0.8f));
+  Mesh m;
+  QuadGeometry::AppendQuad(m, QuadGeometry::AxisAligned({0, 0, 700.5f, 1920}), {0, 0, 1, 1}, Color::White());
+  QuadGeometry::AppendQuad(m, QuadGeometry::AxisAligned({700.5f, 0, 379.5f, 1920}), {0, 0, 1, 1}, Color::White());
+  Mesh turned;
+  QuadGeometry::AppendQuad(turned, {Vector2(300, 900), Vector2(250, 1100), Vector2(450, 1150), Vector2(500, 950)},
+                           {0, 0, 1, 1}, Color(1, 0.5f, 0.5f, 1));
+  auto draw = [&](RenderDevice& d) {
+    d.BeginFrame(Color::Black());
+    d.DrawMesh(&white, m);
+    d.DrawMesh(&tinted, turned);
+    d.EndFrame();
+  };
+
+  draw(*device);
+  auto shown = device->Capture();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->width(), 1080) << "stretched back to logical pixels";
+  int dark = 0;
+  for (int x = 0; x < 1080; ++x) dark += shown->GetPixel(x, 100).r < 0.99f;
+  EXPECT_EQ(dark, 0) << "no crack where the two copies meet";
+
+  device->SetOffscreen(true);
+  draw(*device);
+  auto offscreen = device->Capture();
+  device->SetOffscreen(false);
+  auto headless = RenderDevice::CreateHeadless(1080, 1920);
+  draw(*headless);
+  auto reference = headless->Capture();
+  ASSERT_TRUE(offscreen && reference);
+  EXPECT_EQ(offscreen->GetPixels32(), reference->GetPixels32());
 }
 
 }  // namespace
