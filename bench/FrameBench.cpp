@@ -453,7 +453,7 @@ void LoadingBackgroundLoad(benchmark::State& state) {
 BENCHMARK(LoadingBackgroundLoad)->Unit(benchmark::kMillisecond);
 
 // Decoding alone, of the loading background as assetgen wrote it (argument 0) and as written
-// again at zlib level 1 (Sub filter), 6 and 9: what assetgen's writing would gain.
+// again at zlib level 1 (no row filter), 6 and 9: what assetgen's way of writing gains.
 void LoadingBackgroundDecodeByWriting(benchmark::State& state) {
   std::vector<std::uint8_t> bytes = LoadingBackgroundFile();
   if (bytes.empty()) {

@@ -58,8 +58,9 @@ bool Encode(const std::uint8_t* rgba, int w, int h, int level, std::vector<std::
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, std::clamp(level, 0, 9));
-  // At the fast levels the row filters cost more time than they save bytes; only Sub is kept.
-  if (level <= Texture::kFastPngLevel) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  // At the fast levels the row filters cost more time than they save bytes (on the game's flat
+  // colours they even grow the file): none is used.
+  if (level <= Texture::kFastPngLevel) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
