@@ -26,9 +26,7 @@ class AssetGenFixture : public ::testing::Test {
     out = root / "generated";
   }
 
-  static std::filesystem::path RepoRoot() {
-    return std::filesystem::weakly_canonical(std::filesystem::path(__FILE__).parent_path() / "../../..");
-  }
+  static std::filesystem::path RepoRoot() { return std::filesystem::path(SALON_SOURCE_DIR); }
 
   // The game's art manifest with its parts.
   static nlohmann::json GameArt() {
