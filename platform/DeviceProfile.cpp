@@ -71,7 +71,7 @@ const Shape& ProfileShape() {
                Object({{"answer", t}, {"latencySeconds", n}, {"errorCode", Leaf(Kind::Integer)}, {"errorMessage", t}})},
               {"formError", t}})},
         {"android", Object({{"available", b}, {"dialogAnswer", t}, {"dialogAfterSeconds", n}})},
-        {"nativeAds", Object({{"fullScreenLayouts", ListOf(t)}})},
+        {"nativeAds", Object({{"fullScreenLayouts", ListOf(t)}, {"setupFails", b}})},
         {"analytics", Object({{"dependencyStatus", t},
                               {"checkLatencySeconds", n},
                               {"fetch", t},

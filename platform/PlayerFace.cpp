@@ -26,6 +26,16 @@ PlayerFace& PlayerFace::Current() {
 
 void PlayerFace::Set(std::shared_ptr<PlayerFace> face) { CurrentSlot() = std::move(face); }
 
+void PlayerFace::ShowNativeAd(int id, const ScreenRect& rect, const std::string& placement, const std::string& unitId,
+                              std::function<void()> onClose) {
+  if (onClose)
+    ShowFullScreenAd("native", unitId, std::move(onClose));
+  else
+    ShowBanner(id, rect, "Native ad " + placement);
+}
+
+void PlayerFace::HideNativeAd(int id) { HideBanner(id); }
+
 void PlayerFace::ShowReviewCard() { ShowNotice("Store review card"); }
 
 HeadlessPlayerFace& PlayerFace::Headless() { return *HeadlessSlot(); }

@@ -32,6 +32,13 @@ class PlayerFace {
   // A strip (banner, medium rectangle, inline native ad); `id` tells strips apart.
   virtual void ShowBanner(int id, const ScreenRect& rect, const std::string& text) = 0;
   virtual void HideBanner(int id) = 0;
+  // An ad of the native-ad plugin in the rectangle it was shown in: inline (a banner or a medium
+  // rectangle) without onClose, full screen with it (onClose runs on the main thread when the
+  // player closes it). By default an inline one is a strip and a full-screen one a test ad.
+  virtual void ShowNativeAd(int id, const ScreenRect& rect, const std::string& placement, const std::string& unitId,
+                            std::function<void()> onClose);
+  // Takes an inline native ad away.
+  virtual void HideNativeAd(int id);
   virtual void ShowConsentForm(std::function<void(FormAnswer)> onAnswer) = 0;
   // A system alert; buttons are the positive then the negative label (empty: no such button);
   // onButton gets the Android button code (-1 positive, -2 negative).

@@ -16,7 +16,11 @@ std::vector<Canvas*>& Registry() {
 
 Canvas::Canvas() { Registry().push_back(this); }
 Canvas::Canvas(const Canvas& o)
-    : Behaviour(o), renderMode(o.renderMode), sortingOrder(o.sortingOrder), overrideSorting(o.overrideSorting) {
+    : Behaviour(o),
+      renderMode(o.renderMode),
+      sortingOrder(o.sortingOrder),
+      overrideSorting(o.overrideSorting),
+      worldCamera(o.worldCamera) {
   Registry().push_back(this);
 }
 Canvas::~Canvas() {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -28,6 +29,9 @@ class Canvas : public Behaviour {
   int sortingOrder = 0;
   // Nested canvases only: sort by their own order instead of drawing inside their parent.
   bool overrideSorting = false;
+  // The camera a camera-mode canvas is seen through, for code that maps its corners to the
+  // screen; drawing does not read it.
+  Ref<Camera> worldCamera;
 
   Canvas();
   Canvas(const Canvas& o);

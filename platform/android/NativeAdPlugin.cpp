@@ -78,6 +78,17 @@ std::vector<std::string> FullScreenLayoutsFromProfile() {
   return layouts;
 }
 
+// The profile's switch that makes only this plugin fail to start: the Android layer and the ads
+// SDK stay as they are.
+bool SetupFailsFromProfile() {
+  const auto& native = DeviceProfile::Section("nativeAds");
+  auto it = native.find("setupFails");
+  if (it == native.end()) return false;
+  if (it->is_boolean()) return it->get<bool>();
+  engine::Log::Warning("Device profile nativeAds.setupFails is not true or false; taking false");
+  return false;
+}
+
 bool IsFullScreen(const std::string& layout) {
   auto layouts = S().fullScreenLayouts.Next(FullScreenLayoutsFromProfile);
   return std::find(layouts.begin(), layouts.end(), layout) != layouts.end();
@@ -128,6 +139,11 @@ void ShowAd(JavaInstance& self, const JavaArgs& a) {
     Send(p.name, "OnAdShowFailed", "Ad is already showing");
     return;
   }
+  // A show the script makes fail leaves the ad loaded, as a phone's failed render does.
+  if (auto scripted = ads::AdsScript::NextShow(p.unitId); scripted.failToOpen) {
+    Send(p.name, "OnAdShowFailed", scripted.errorMessage);
+    return;
+  }
   p.shown = true;
   Send(p.name, "OnAdShown", "");
   Send(p.name, "OnAdShowSuccess", "");
@@ -136,12 +152,12 @@ void ShowAd(JavaInstance& self, const JavaArgs& a) {
                       {"currencyCode", p.value.CurrencyCode}};
   Send(p.name, "OnAdPaid", paid.dump());
   if (!p.fullScreen) {
-    PlayerFace::Current().ShowBanner(p.faceId, rect, "Native ad " + p.name);
+    PlayerFace::Current().ShowNativeAd(p.faceId, rect, p.name, p.unitId, nullptr);
     return;
   }
   std::weak_ptr<JavaInstance> weak = S().instances[p.manager][p.name];
   int serial = p.serial;
-  PlayerFace::Current().ShowFullScreenAd("native", p.unitId, [weak, serial] {
+  PlayerFace::Current().ShowNativeAd(p.faceId, rect, p.name, p.unitId, [weak, serial] {
     auto instance = weak.lock();
     if (!instance) return;
     auto& p = Of(*instance);
@@ -188,7 +204,7 @@ std::shared_ptr<JavaInstance> MakeManager(const std::string& manager) {
     auto it = byName.find(placement);
     if (it == byName.end()) return JavaValue(std::monostate{});
     auto& p = Of(*it->second);
-    if (p.shown && !p.fullScreen) PlayerFace::Current().HideBanner(p.faceId);
+    if (p.shown && !p.fullScreen) PlayerFace::Current().HideNativeAd(p.faceId);
     p.loaded = false;
     p.shown = false;
     ++p.serial;
@@ -248,6 +264,8 @@ void NativeAdPlugin::Install() {
     std::string manager = name;
     JavaClassDef def;
     def.statics["getInstance"] = [manager](const JavaArgs&) {
+      if (SetupFailsFromProfile())
+        throw AndroidJavaException("java.lang.IllegalStateException: " + manager + " could not start its ad service");
       auto& slot = S().managers[manager];
       if (!slot) slot = MakeManager(manager);
       return JavaValue(slot);

@@ -11,7 +11,10 @@
 //   manager.destroyAd(placement)
 // Answers are messages with one text argument to the scene object named after the placement,
 // posted on the main thread through the message sink. Load answers come from the ads script
-// (queued answers, then the device profile's "ads.units").
+// (queued answers, then the device profile's "ads.units"); show answers of a loaded ad from its
+// queued show answers by unit id (`failToOpen` answers OnAdShowFailed and keeps the ad loaded).
+// The profile's "nativeAds.setupFails" makes getInstance throw under both manager names, and
+// nothing else of the bridge.
 #include <functional>
 #include <string>
 #include <vector>

@@ -176,16 +176,21 @@ void WindowPlayerFace::CloseAd(int serial) {
   }
 }
 
-void WindowPlayerFace::ShowBanner(int id, const ScreenRect& rect, const std::string& text) {
-  Transform* layer = Layer();
-  if (!layer) return;
-  HideBanner(id);
-  // The stand-ins place strips in pixels from the top-left; the canvas counts units from the bottom-left.
+GameObject* WindowPlayerFace::Placed(const std::string& name, Transform* layer, const ScreenRect& rect) {
+  // The stand-ins place ads in pixels from the top-left; the canvas counts units from the bottom-left.
   const float s = engine::Canvas::ScreenScaleFactor();
   const float screenH = static_cast<float>(engine::Screen::height());
   const Vector2 size{rect.width / s, rect.height / s};
   const Vector2 pos{rect.x / s, (screenH - static_cast<float>(rect.y + rect.height)) / s};
-  GameObject* strip = Box("Banner" + std::to_string(id), layer->Find("Banners"), {0, 0}, {0, 0}, pos, size, {0, 0});
+  return Box(name, layer, {0, 0}, {0, 0}, pos, size, {0, 0});
+}
+
+void WindowPlayerFace::ShowBanner(int id, const ScreenRect& rect, const std::string& text) {
+  Transform* layer = Layer();
+  if (!layer) return;
+  HideBanner(id);
+  GameObject* strip = Placed("Banner" + std::to_string(id), layer->Find("Banners"), rect);
+  const Vector2 size = RT(strip)->sizeDelta();
   Paint(strip, Color(0.99f, 0.90f, 0.55f, 1));
   Transform* t = strip->transform();
   GameObject* edge = Box("Edge", t, {0, 1}, {1, 1}, {0, 0}, {0, 4}, {0.5f, 1});
@@ -196,6 +201,81 @@ void WindowPlayerFace::ShowBanner(int id, const ScreenRect& rect, const std::str
   label->raycastTarget = false;
   if (tall) Label(t, "Title", "Test Ad", fontSize * 2, kInk, {0, size.y * 0.14f}, {size.x - 20, size.y * 0.4f}, true);
   banners[id] = strip;
+}
+
+void WindowPlayerFace::ShowNativeAd(int id, const ScreenRect& rect, const std::string& placement,
+                                    const std::string& unitId, std::function<void()> onClose) {
+  Transform* layer = Layer();
+  if (!layer) return;
+  const bool fullScreen = onClose != nullptr;
+  const int serial = fullScreen ? nextSerial++ : 0;
+  GameObject* card;
+  if (fullScreen) {
+    GameObject* backdrop = Stretch("NativeFullScreenAd", layer->Find("Ads"));
+    Paint(backdrop, Color(0, 0, 0, 0.55f));
+    card = Placed("Card", backdrop->transform(), rect);
+    ads.push_back({serial, backdrop, std::move(onClose)});
+  } else {
+    HideBanner(id);
+    card = Placed("NativeAd" + std::to_string(id), layer->Find("Banners"), rect);
+    banners[id] = card;
+  }
+  const Vector2 size = RT(card)->sizeDelta();
+  const bool tall = size.y > 2.5f * size.x / 6.4f && size.y > 160;
+  const bool stacked = tall || fullScreen;
+  const char* kind = fullScreen ? "Native ad" : tall ? "Native MREC" : "Native banner";
+  Paint(card, kPaper);
+  Transform* t = card->transform();
+  const Color accent = AdColour("native");
+  const Color faint(kInk.r, kInk.g, kInk.b, 0.7f);
+  // Sizes in one unit of the card: a strip keeps to one row, taller ones stack a picture, the
+  // words and the button.
+  const float unit = stacked ? std::min(size.x / 10, size.y / 12) : std::min(size.y, size.x / 7);
+  const Vector2 badgeSize = stacked ? Vector2{unit * 0.9f, unit * 0.5f} : Vector2{unit * 0.5f, unit * 0.3f};
+  GameObject* badge = Box("Badge", t, {0, 1}, {0, 1}, {unit * 0.1f, -unit * 0.1f}, badgeSize, {0, 1});
+  Paint(badge, Color(1, 0.80f, 0.25f, 1));
+  Label(badge->transform(), "Label", "Ad", static_cast<int>(badgeSize.y * 0.7f), kInk, {0, 0}, badgeSize, true)
+      ->raycastTarget = false;
+  // The player's tap on the button is an ad click on a phone; here it does nothing.
+  auto action = [&](Vector2 anchor, Vector2 pos, Vector2 buttonSize) {
+    GameObject* button = MakeButton(t, "Action", "", "UI/Buttons/pill_green", anchor, pos, buttonSize, [] {});
+    Label(button->transform(), "Label", "Open", static_cast<int>(buttonSize.y * 0.45f), Color::White(),
+          {0, buttonSize.y * 0.04f}, buttonSize, true)
+        ->raycastTarget = false;
+  };
+  if (stacked) {
+    // A full-screen ad keeps a row at the top for its close button.
+    const float top = fullScreen ? unit * 1.8f : unit * 0.75f;
+    GameObject* media =
+        Box("Media", t, {0.5f, 1}, {0.5f, 1}, {0, -top}, {size.x - unit * 0.8f, size.y * 0.45f}, {0.5f, 1});
+    Paint(media, accent);
+    const float mediaH = RT(media)->sizeDelta().y;
+    Label(media->transform(), "Title", kind, static_cast<int>(std::min(unit * 1.1f, mediaH * 0.3f)), Color::White(),
+          {0, 0}, {size.x - unit, mediaH * 0.5f}, true);
+    const float wordsY = size.y * 0.5f - top - mediaH - unit * 0.9f;
+    Label(t, "Placement", placement, static_cast<int>(unit * 0.6f), kInk, {0, wordsY}, {size.x - unit, unit * 0.9f},
+          true);
+    Label(t, "Unit", unitId, static_cast<int>(unit * 0.36f), faint, {0, wordsY - unit * 0.8f},
+          {size.x - unit, unit * 0.6f});
+    action({0.5f, 0}, {0, unit * 1.3f}, {unit * 5, unit * 1.4f});
+  } else {
+    GameObject* icon = Box("Icon", t, {0, 0.5f}, {0, 0.5f}, {unit * 0.95f, 0}, {unit * 0.7f, unit * 0.7f});
+    Paint(icon, accent);
+    Label(t, "Title", kind, static_cast<int>(unit * 0.3f), kInk, {0, unit * 0.17f}, {size.x - unit * 4, unit * 0.4f},
+          true);
+    Label(t, "Placement", placement, static_cast<int>(unit * 0.22f), faint, {0, -unit * 0.2f},
+          {size.x - unit * 4, unit * 0.34f});
+    action({1, 0.5f}, {-unit * 1.1f, 0}, {unit * 1.6f, unit * 0.6f});
+  }
+  if (fullScreen) {
+    Label(t, "Hint", "Close with the button at the top right", static_cast<int>(unit * 0.36f), faint,
+          {0, -size.y * 0.5f + unit * 2.6f}, {size.x - unit, unit * 0.6f});
+    std::weak_ptr<WindowPlayerFace> weak = weak_from_this();
+    MakeButton(t, "Close", "", "UI/Buttons/close", {1, 1}, {-unit * 0.8f, -unit * 0.8f}, {unit * 1.2f, unit * 1.2f},
+               [weak, serial] {
+                 if (auto face = weak.lock()) face->CloseAd(serial);
+               });
+  }
 }
 
 void WindowPlayerFace::HideBanner(int id) {

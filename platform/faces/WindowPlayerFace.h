@@ -27,6 +27,12 @@ class WindowPlayerFace : public PlayerFace, public std::enable_shared_from_this<
   void ShowFullScreenAd(const std::string& format, const std::string& unitId, std::function<void()> onClose) override;
   void ShowBanner(int id, const ScreenRect& rect, const std::string& text) override;
   void HideBanner(int id) override;
+  // A card in the ad's rectangle: an "Ad" badge, what kind of native ad it is (banner, medium
+  // rectangle, full screen), its placement and a call-to-action button; full screen with a close
+  // button on a backdrop that keeps presses off the game.
+  void ShowNativeAd(int id, const ScreenRect& rect, const std::string& placement, const std::string& unitId,
+                    std::function<void()> onClose) override;
+  void HideNativeAd(int id) override { HideBanner(id); }
   void ShowConsentForm(std::function<void(FormAnswer)> onAnswer) override;
   void ShowDialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                   std::function<void(int)> onButton) override;
@@ -49,6 +55,8 @@ class WindowPlayerFace : public PlayerFace, public std::enable_shared_from_this<
     std::function<void()> onClose;
   };
   engine::Transform* Layer();
+  // The rectangle (pixels from the top-left) as a box of a layer.
+  static engine::GameObject* Placed(const std::string& name, engine::Transform* layer, const ScreenRect& rect);
   void CloseAd(int serial);
   void AnswerForm(FormAnswer answer);
   void PressDialog(int which);

@@ -171,4 +171,51 @@ TEST_F(NativeAdPluginTest, AnswersForADestroyedAdAreDropped) {
   EXPECT_THAT(Methods("NativeMREC"), ElementsAre("OnAdLoaded"));
 }
 
+TEST_F(NativeAdPluginTest, ScriptedShowFailureOfALoadedAdKeepsItLoaded) {
+  auto banner = Instance(NativeAdPlugin::HollinManagerClass, "Banner");
+  Load(banner, "native-1", "ad_banner_layout");
+  Pass(1);
+  ads::AdsScript::QueueShow("native-1", {.failToOpen = true, .errorMessage = "Renderer crashed"});
+  received.clear();
+  banner.Call("showAd", 0, 1770, 1080, 150);
+  Settle();
+  EXPECT_THAT(Methods("Banner"), ElementsAre("OnAdShowFailed"));
+  EXPECT_EQ(Arg("Banner", "OnAdShowFailed"), "Renderer crashed");
+  EXPECT_TRUE(Face().VisibleBanners().empty());
+  banner.Call("showAd", 0, 1770, 1080, 150);
+  Settle();
+  EXPECT_THAT(Methods("Banner"), ElementsAre("OnAdShowFailed", "OnAdShown", "OnAdShowSuccess", "OnAdPaid"))
+      << "the next show draws the ad that stayed loaded";
+  EXPECT_EQ(Face().VisibleBanners().size(), 1u);
+}
+
+TEST_F(NativeAdPluginTest, ProfileCanMakeOnlyThePluginFailToStart) {
+  struct Case {
+    nlohmann::json setupFails;
+    bool fails;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{"yes", false}}) {
+    SCOPED_TRACE(c.setupFails.dump());
+    engine::LogCapture logs;
+    DeviceProfile::Set(nlohmann::json{{"nativeAds", {{"setupFails", c.setupFails}}}});
+    EXPECT_EQ(logs.Contains(engine::LogLevel::Warning, "nativeAds.setupFails: expected a boolean"),
+              c.setupFails.is_string());
+    for (const char* manager : {NativeAdPlugin::HollinManagerClass, NativeAdPlugin::TavManagerClass}) {
+      if (!c.fails) {
+        EXPECT_FALSE(Instance(manager, "Banner").IsNull());
+        continue;
+      }
+      try {
+        Instance(manager, "Banner");
+        ADD_FAILURE() << manager << " started";
+      } catch (const AndroidJavaException& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(std::string(manager) + " could not start"));
+      }
+    }
+    // The rest of the Android layer is there.
+    AndroidJavaClass player(AndroidSystem::PlayerClassName);
+    EXPECT_FALSE(player.GetStatic<AndroidJavaObject>("currentActivity").IsNull());
+  }
+}
+
 }  // namespace

@@ -209,6 +209,48 @@ TEST_F(WindowFaceTest, FaceStaysAboveTheGameAcrossScenes) {
   EXPECT_EQ(world.Find("PlayerFace/Banners")->transform()->childCount(), 0);
 }
 
+TEST_F(WindowFaceTest, NativeAdsAreDrawnInTheirRectanglesAsWhatTheyAre) {
+  face->ShowNativeAd(1, {0, 1770, 1080, 150}, "Banner", "unit-b", nullptr);
+  face->ShowNativeAd(2, {90, 700, 900, 750}, "NativeMREC", "unit-m", nullptr);
+  bool closed = false;
+  face->ShowNativeAd(3, {0, 0, 1080, 1920}, "NativeInterstitial", "unit-i", [&] { closed = true; });
+  world.Step();
+  struct Case {
+    engine::GameObject* card;
+    const char* kindPath;
+    const char* kind;
+    const char* placement;
+    engine::Vector2 bottomLeft, topRight;  // screen points
+  };
+  engine::GameObject* full = face->TopFullScreenAd();
+  ASSERT_NE(full, nullptr);
+  for (const Case& c :
+       {Case{face->Banner(1), "Title", "Native banner", "Banner", {0, 0}, {1080, 150}},
+        Case{face->Banner(2), "Media/Title", "Native MREC", "NativeMREC", {90, 470}, {990, 1220}},
+        Case{Part(full, "Card"), "Media/Title", "Native ad", "NativeInterstitial", {0, 0}, {1080, 1920}}}) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_NE(c.card, nullptr);
+    auto corners = static_cast<engine::RectTransform*>(c.card->transform())->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, c.bottomLeft.x, 0.5f);
+    EXPECT_NEAR(corners[0].y, c.bottomLeft.y, 0.5f);
+    EXPECT_NEAR(corners[2].x, c.topRight.x, 0.5f);
+    EXPECT_NEAR(corners[2].y, c.topRight.y, 0.5f);
+    EXPECT_EQ(Part(c.card, c.kindPath)->GetComponent<engine::Text>()->text, c.kind);
+    EXPECT_EQ(Part(c.card, "Placement")->GetComponent<engine::Text>()->text, c.placement);
+    EXPECT_EQ(Part(c.card, "Badge/Label")->GetComponent<engine::Text>()->text, "Ad");
+  }
+  EXPECT_EQ(Part(face->Banner(1), "Close"), nullptr) << "an inline ad has no close button";
+
+  world.Tap(CentreOf(Part(full, "Card/Close")));
+  EXPECT_EQ(face->TopFullScreenAd(), nullptr);
+  Settle();
+  EXPECT_TRUE(closed);
+  face->HideNativeAd(1);
+  world.Step();
+  EXPECT_EQ(face->Banner(1), nullptr);
+  EXPECT_NE(face->Banner(2), nullptr);
+}
+
 TEST(WindowFaceInstall, WindowRunsGetTheWindowFaceAndHeadlessRunsOnlyWhenTheProfileAsks) {
   struct Case {
     const char* faces;  // profile "faces", or null
@@ -275,6 +317,36 @@ TEST(WindowFaceScreenshot, FullScreenAdAndBannersReadClearly) {
   ASSERT_TRUE(shot->SavePNG(folder + "/consent-form.png"));
   // The form covers the middle of the screen, over the banners.
   EXPECT_FALSE(shot->GetPixel(270, 480).Approximately(yellow, 0.05f));
+}
+
+// The plugin's native ads as a person would see them: a banner at the bottom with a medium
+// rectangle above it, then a full-screen one.
+TEST(WindowFaceScreenshot, NativeAdsReadClearly) {
+  platform::StandInWorld world{engine::TestWorld::Options{.width = 540, .height = 960}};
+  world.StartWithScene("Main", [] {});
+  auto face = WindowPlayerFace::Install();
+  const std::string folder = TestDataFolder();
+  face->ShowNativeAd(1, {0, 885, 540, 75}, "NativeBanner", "tobrel-banner-high", nullptr);
+  face->ShowNativeAd(2, {45, 420, 450, 375}, "NativeMREC", "tobrel-mrec-high", nullptr);
+  world.Step(2);
+  auto shot = engine::ui::LastFramePixels();
+  ASSERT_NE(shot, nullptr);
+  ASSERT_TRUE(shot->SavePNG(folder + "/native-ads.png"));
+  // Rows from the bottom: the cards are light, their pictures in the native ads' orange, and the
+  // screen beside them is not drawn.
+  EXPECT_GT(shot->GetPixel(270, 70).b, 0.9f);
+  const auto media = shot->GetPixel(100, 400);
+  EXPECT_GT(media.r, 0.8f);
+  EXPECT_LT(media.b, 0.4f);
+  EXPECT_LT(shot->GetPixel(20, 660).r, 0.1f);
+
+  face->HideNativeAd(1);
+  face->HideNativeAd(2);
+  face->ShowNativeAd(3, {0, 0, 540, 960}, "NativeInterstitial", "tobrel-inter-high", [] {});
+  world.Step(2);
+  shot = engine::ui::LastFramePixels();
+  ASSERT_TRUE(shot->SavePNG(folder + "/native-full-screen-ad.png"));
+  EXPECT_GT(shot->GetPixel(270, 900).b, 0.9f) << "the card fills its rectangle";
 }
 
 }  // namespace
