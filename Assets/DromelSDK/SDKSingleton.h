@@ -26,6 +26,11 @@ class SDKSingleton : public engine::Behaviour {
 
   // The one T, or null once an object of the type has been destroyed (the app is quitting).
   static T* Instance();
+  // The one T if there is one now, never making one: for destruction hooks and teardown.
+  static T* InstanceIfAlive() {
+    RegisterReset();
+    return applicationIsQuitting ? nullptr : _instance.get();
+  }
 
   // Every destruction of a T, a duplicate's too, marks the type as quitting.
   void OnDestroy() override {

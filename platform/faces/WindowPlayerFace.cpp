@@ -224,7 +224,7 @@ void WindowPlayerFace::ShowNativeAd(int id, const ScreenRect& rect, const std::s
   const bool tall = size.y > 2.5f * size.x / 6.4f && size.y > 160;
   const bool stacked = tall || fullScreen;
   const char* kind = fullScreen ? "Native ad" : tall ? "Native MREC" : "Native banner";
-  Paint(card, kPaper);
+  Paint(card, kPaper, "UI/Windows/panel", true);
   Transform* t = card->transform();
   const Color accent = AdColour("native");
   const Color faint(kInk.r, kInk.g, kInk.b, 0.7f);
@@ -232,7 +232,8 @@ void WindowPlayerFace::ShowNativeAd(int id, const ScreenRect& rect, const std::s
   // words and the button.
   const float unit = stacked ? std::min(size.x / 10, size.y / 12) : std::min(size.y, size.x / 7);
   const Vector2 badgeSize = stacked ? Vector2{unit * 0.9f, unit * 0.5f} : Vector2{unit * 0.5f, unit * 0.3f};
-  GameObject* badge = Box("Badge", t, {0, 1}, {0, 1}, {unit * 0.1f, -unit * 0.1f}, badgeSize, {0, 1});
+  const float inset = unit * (stacked ? 0.2f : 0.12f);  // inside the card's rounded edge
+  GameObject* badge = Box("Badge", t, {0, 1}, {0, 1}, {inset, -inset}, badgeSize, {0, 1});
   Paint(badge, Color(1, 0.80f, 0.25f, 1));
   Label(badge->transform(), "Label", "Ad", static_cast<int>(badgeSize.y * 0.7f), kInk, {0, 0}, badgeSize, true)
       ->raycastTarget = false;
@@ -259,7 +260,7 @@ void WindowPlayerFace::ShowNativeAd(int id, const ScreenRect& rect, const std::s
           {size.x - unit, unit * 0.6f});
     action({0.5f, 0}, {0, unit * 1.3f}, {unit * 5, unit * 1.4f});
   } else {
-    GameObject* icon = Box("Icon", t, {0, 0.5f}, {0, 0.5f}, {unit * 0.95f, 0}, {unit * 0.7f, unit * 0.7f});
+    GameObject* icon = Box("Icon", t, {0, 0.5f}, {0, 0.5f}, {unit * 1.05f, 0}, {unit * 0.7f, unit * 0.7f});
     Paint(icon, accent);
     Label(t, "Title", kind, static_cast<int>(unit * 0.3f), kInk, {0, unit * 0.17f}, {size.x - unit * 4, unit * 0.4f},
           true);

@@ -5,7 +5,9 @@
 // the stand-in's script face (platform::ads::AdsScript) or the device profile:
 //   - an ad is ready once its unit id filled a load (the default, after 0.5 s);
 //   - a rewarded ad pays its reward unless the test queued ShowAnswer{.earnReward = false};
-//   - every load, show and banner call is recorded (AdsScript::Calls), every analytics event too.
+//   - every load, show and banner call is recorded (AdsScript::Calls), every analytics event too;
+//   - the native ads of the facade get no answer from the plugin until a test lets them
+//     (LetNativeAdsAnswer), so the SDK's units alone serve.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +24,7 @@
 #include "game/GameWorld.h"
 #include "platform/HeadlessPlayerFace.h"
 #include "platform/ads/AdsScript.h"
+#include "platform/android/NativeAdPlugin.h"
 #include "platform/consent/ConsentInformation.h"
 #include "platform/firebase/FirebaseScript.h"
 #include "platform/testing/StandInWorld.h"
@@ -33,13 +36,31 @@ class AdManagerFixture : public ::testing::Test {
   using LoadAnswer = platform::ads::LoadAnswer;
   static constexpr int64_t kStepNs = 15'625'000;  // 1/64 s
 
-  void SetUp() override { engine::WallClock::SetStart({2025, 3, 10, 9, 30, 0}); }
+  void SetUp() override {
+    engine::WallClock::SetStart({2025, 3, 10, 9, 30, 0});
+    platform::NativeAdPlugin::WithholdAnswers(true);
+  }
 
   // A new process on a phone that has never given consent.
   void FreshPhone() {
     world.Restart();
     platform::consent::ConsentInformation::Reset();
     engine::WallClock::SetStart({2025, 3, 10, 9, 30, 0});
+    platform::NativeAdPlugin::WithholdAnswers(true);
+  }
+  // The plugin answers what the native ads asked for so far, and from now on.
+  static void LetNativeAdsAnswer() {
+    platform::NativeAdPlugin::WithholdAnswers(false);
+    platform::NativeAdPlugin::ReleaseWithheld();
+  }
+  // Both ids of the native banner fail (it asks the ads SDK for a banner itself), so that banner
+  // requests go to the SDK's units.
+  void FailNativeBanner() {
+    AdsScript::QueueLoad("tobrel-banner-high", LoadAnswer::Failed());
+    AdsScript::QueueLoad("tobrel-banner-all", LoadAnswer::Failed());
+    LetNativeAdsAnswer();
+    Facade().LoadNativeBanner();
+    EXPECT_TRUE(world.StepUntil([] { return Facade().IsBannerLoadFailed(); }, 128));
   }
 
   static AdUnitConfig Unit(const std::string& name, AdType type, const std::string& id, int32_t priority = 0) {
@@ -51,14 +72,15 @@ class AdManagerFixture : public ::testing::Test {
     return c;
   }
 
-  // The loading scene is up; the ad manager is made with these units and the services are
-  // started (as the loading screen does); the manager's first frame has not run yet.
+  // The ad manager is made with these units, then the loading scene is up (the manager's first
+  // frame has run) and the services are started (as the loading screen does).
   AdManager* Boot(std::vector<AdUnitConfig> units) {
     world.SetBuildList({{"Loading", [] { PlaceAdSceneObjects(); }}, {"Home", [] {}}, {"Select", [] {}}});
-    world.LoadFirstScene();
-    world.Step();
+    // Made before the loading scene, whose native-ad facade would make it with the build's units.
     AdManager* ads = AdManager::Instance();
     ads->adConfigList.adUnits = std::move(units);
+    world.LoadFirstScene();
+    world.Step();
     SDKManager::Instance();
     return ads;
   }

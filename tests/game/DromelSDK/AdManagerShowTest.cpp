@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "AdManagerFixture.h"
+#include "platform/android/AndroidScript.h"
 #include "DromelSDK/GameConfig.h"
 #include "engine/core/EngineCore.h"
 #include "platform/DeviceProfile.h"
@@ -124,10 +125,10 @@ TEST_F(AdManagerShowTest, ARewardedAdClosedBeforeItsRewardLeavesItForTheNextInte
 TEST_F(AdManagerShowTest, RewardedRequestsGoToTheNativeInterstitialFirstAndDropTheRewardWhenNothingIsReady) {
   AdManager* ads = Started({Unit("rewarded", AdType::Rewarded, "u/rewarded")});
   ASSERT_TRUE(StepUntilReady(ads, AdType::Rewarded));
-  Facade().SetInterstitialReady(true);
+  LetNativeAdsAnswer();
+  ASSERT_TRUE(world.StepUntil([] { return Facade().IsInterstitialReady(); }, 64));
   ads->ShowReward([] {}, "premium");
-  ASSERT_EQ(Facade().ShownInterstitials().size(), 1u);
-  EXPECT_EQ(Facade().ShownInterstitials()[0].type, AdType::Rewarded);
+  EXPECT_EQ(platform::AndroidScript::CountCalls("showAd"), 1) << "the native interstitial serves it";
   EXPECT_EQ(Calls("RewardedAd.Show"), 0);
 
   // Nothing at all is ready (the rewarded unit's next load does not answer): the reward goes.
@@ -145,16 +146,21 @@ TEST_F(AdManagerShowTest, RewardedRequestsGoToTheNativeInterstitialFirstAndDropT
 }
 
 TEST_F(AdManagerShowTest, BannerRequestsGoToTheSdkOnlyWhenTheNativeBannerFailed) {
+  // A failed native banner asks for the SDK's banner itself ("position" empty) before the screen
+  // does; a banner unit counts as loaded from the start of its load.
   const struct {
     bool nativeFailed;
     bool bannerLoaded;
+    const char* facadeEvent;  // "" for none
     int shows;
     int loads;
     const char* event;  // "" for none
   } cases[] = {
-      {false, true, 0, 0, ""},
-      {true, true, 1, 0, "ad_show ad_type=Banner, ad_name=banner, position=home"},
-      {true, false, 0, 1, "ad_show_failed ad_type=Banner, position=home"},
+      {false, true, "", 0, 0, ""},
+      {true, true, "ad_show ad_type=Banner, ad_name=banner, position=", 1, 0,
+       "ad_show ad_type=Banner, ad_name=banner, position=home"},
+      {true, false, "ad_show_failed ad_type=Banner, position=", 1, 0,
+       "ad_show ad_type=Banner, ad_name=banner, position=home"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.event);
@@ -164,13 +170,18 @@ TEST_F(AdManagerShowTest, BannerRequestsGoToTheSdkOnlyWhenTheNativeBannerFailed)
       ads->LoadAdSequentially(AdType::Banner);
       ASSERT_TRUE(StepUntilReady(ads, AdType::Banner));
     }
-    Facade().SetBannerLoadFailed(c.nativeFailed);
-    const int loads = Calls("BannerView.LoadAd");
+    const int loadsBefore = Calls("BannerView.LoadAd");
+    if (c.nativeFailed) FailNativeBanner();
     world.Step();
+    EXPECT_EQ(SentEventLines(c.bannerLoaded ? "ad_show" : "ad_show_failed"),
+              *c.facadeEvent ? std::vector<std::string>{c.facadeEvent} : std::vector<std::string>{});
+    EXPECT_EQ(Calls("BannerView.LoadAd") - loadsBefore, c.nativeFailed && !c.bannerLoaded ? 1 : 0);
+    const int shows = Calls("BannerView.Show");
+    const int loads = Calls("BannerView.LoadAd");
     const size_t sent = platform::firebase::AnalyticsScript::Events().size();
     ads->ShowAd(AdType::Banner, "home");
     world.Step();
-    EXPECT_EQ(Calls("BannerView.Show"), c.shows);
+    EXPECT_EQ(Calls("BannerView.Show") - shows, c.shows);
     EXPECT_EQ(Calls("BannerView.LoadAd") - loads, c.loads);
     const auto& events = platform::firebase::AnalyticsScript::Events();
     std::vector<std::string> after;

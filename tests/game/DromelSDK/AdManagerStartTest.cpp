@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "AdManagerFixture.h"
+#include "platform/android/AndroidScript.h"
 #include "DromelSDK/GameConfig.h"
 #include "DromelSDK/GoogleMobileAdsConsentController.h"
 #include "engine/core/Objects.h"
@@ -70,16 +71,19 @@ TEST_F(AdManagerStartTest, AConsentErrorOnAFirstRunKeepsTheSdkOffWhileTheNativeI
   EXPECT_FALSE(ads->IsServiceAdInitialized());
   EXPECT_EQ(Calls("MobileAds.Initialize"), 0);
 
-  Facade().SetInterstitialReady(true);
-  ASSERT_TRUE(ads->IsAdReady(AdType::Rewarded));
-  ads->ShowReward([] {}, "premium");
-  ASSERT_EQ(Facade().ShownInterstitials().size(), 1u);
-  EXPECT_EQ(Facade().ShownInterstitials()[0].type, AdType::Rewarded);
-  EXPECT_EQ(Facade().ShownInterstitials()[0].position, "premium");
-  Facade().SetInterstitialReady(true);
+  LetNativeAdsAnswer();  // the native interstitial, loading since the first frame, loads
+  ASSERT_TRUE(world.StepUntil([&] { return ads->IsAdReady(AdType::Rewarded); }, 64));
+  int paid = 0;
+  ads->ShowReward([&] { ++paid; }, "premium");
+  EXPECT_EQ(platform::AndroidScript::CountCalls("showAd"), 1);
+  world.Step(3);  // the player closes it
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(SentEventLines("ad_native_inter_show").size(), 1u);
+  ASSERT_TRUE(world.StepUntil([&] { return Facade().IsInterstitialReady(); }, 64)) << "loaded again after its close";
+  const int refused = world.Logs().Count("[AdManager] Ads not pass in config.");
   ads->ShowAd(AdType::Interstitial, "snapshot");
-  EXPECT_EQ(world.Logs().Count("[AdManager] Ads not pass in config."), 1);
-  EXPECT_EQ(Facade().ShownInterstitials().size(), 1u) << "a non-rewarded request passed a closed service";
+  EXPECT_EQ(world.Logs().Count("[AdManager] Ads not pass in config."), refused + 1);
+  EXPECT_EQ(platform::AndroidScript::CountCalls("showAd"), 1) << "a non-rewarded request passed a closed service";
 }
 
 // What the device profile injects is logged, and the game goes on.
@@ -117,6 +121,8 @@ TEST_F(AdManagerStartTest, FaultsOfTheDeviceProfileAreLoggedAndNeverStopTheGame)
 
 TEST_F(AdManagerStartTest, SceneChangesAskForTheMrecOnHomeHideItFurtherOnAndAskForTheBannerEverywhere) {
   Started({});
+  FailNativeBanner();  // or the native banner would serve the banner requests
+  const int failedBanners = SentLinesContaining("ad_type=Banner", "ad_show_failed");
   const struct {
     int index;
     int mrecShown;
@@ -133,7 +139,7 @@ TEST_F(AdManagerStartTest, SceneChangesAskForTheMrecOnHomeHideItFurtherOnAndAskF
   }
   world.Step();
   EXPECT_EQ(SentLinesContaining("ad_type=MREC"), 0) << SentDump();
-  EXPECT_EQ(SentLinesContaining("ad_type=Banner", "ad_show_failed"), 4);
+  EXPECT_EQ(SentLinesContaining("ad_type=Banner", "ad_show_failed") - failedBanners, 4);
 }
 
 TEST_F(AdManagerStartTest, TheReviewFlagStopsFirstLoadsManualLoadsAndNonRewardedRequestsOnly) {

@@ -37,11 +37,11 @@ TEST_F(ServicesTest, BootstrapMakesAnalyticsThenAdsAsPersistentServices) {
   SDKManager* sdk = SDKManager::Instance();
   ASSERT_NE(sdk, nullptr);
   sdk->Init();
-  // The analytics facade asks for the session tracker when it is made, before the ad orchestrator,
-  // whose start asks for the consent controller.
+  // The native-ad facade makes the ad orchestrator when it wakes; the analytics facade asks for the
+  // session tracker when it is made, and the orchestrator's start for the consent controller.
   EXPECT_EQ(PersistentRoots(),
-            (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) SDKManager",
-                                      "(singleton) FirebaseManager", "[LevelSessionTracker]", "(singleton) AdManager",
+            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "(singleton) SDKManager",
+                                      "(singleton) FirebaseManager", "[LevelSessionTracker]",
                                       "(singleton) GoogleMobileAdsConsentController"}));
   engine::SceneManager::LoadScene(1);
   world.Step();
@@ -49,12 +49,13 @@ TEST_F(ServicesTest, BootstrapMakesAnalyticsThenAdsAsPersistentServices) {
   EXPECT_EQ(PersistentRoots().size(), 7u);
 }
 
-TEST_F(ServicesTest, BootstrapReusesAnAdManagerMadeBefore) {
+TEST_F(ServicesTest, BootstrapReusesTheAdManagerTheNativeAdFacadeMade) {
   AdManager* ads = AdManager::Instance();
+  ASSERT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds"}));
   SDKManager::Instance();
   EXPECT_EQ(AdManager::Instance(), ads);
   EXPECT_EQ(PersistentRoots(),
-            (std::vector<std::string>{"TAdManager", "PanelLoadAds", "(singleton) AdManager", "(singleton) SDKManager",
+            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "(singleton) SDKManager",
                                       "(singleton) FirebaseManager", "[LevelSessionTracker]",
                                       "(singleton) GoogleMobileAdsConsentController"}));
 }
@@ -113,13 +114,14 @@ TEST_F(ServicesTest, AdObjectsOfTheLoadingSceneSurviveAndAreFoundByLaterScreens)
   world.Step(2);
   EXPECT_EQ(TAdManager::Instance(), facade.get());
   EXPECT_EQ(PanelLoadAds::Instance(), panel.get());
-  EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "PanelLoadAds"}));
+  EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds"}));
   PanelLoadAds::Instance()->ShowPanel();
 }
 
 TEST_F(ServicesTest, InterstitialCompletesAtOnceAndThenGoesToTheOrchestrator) {
   std::vector<std::string> order;
   engine::LogCapture& logs = world.Logs();
+  logs.Clear();  // the loading scene's own banner request was refused too
   TAdManager::Instance()->ShowInterstitial(AdType::Interstitial, "snapshot", [&] {
     order.push_back(logs.Contains("Ads not pass in config") ? "completion after request" : "completion first");
   });
@@ -158,8 +160,8 @@ TEST(ServicesQuitTest, QuittingWithEveryServiceAliveMakesNothing) {
   world.Step();
   SDKManager::debugThis = FirebaseManager::debugThis = AdManager::debugThis = true;
   ASSERT_EQ(PersistentRoots(),
-            (std::vector<std::string>{"[SceneLoadWatchdog]", "TAdManager", "PanelLoadAds", "[LevelSessionTracker]",
-                                      "(singleton) FirebaseManager", "(singleton) SDKManager", "(singleton) AdManager",
+            (std::vector<std::string>{"[SceneLoadWatchdog]", "TAdManager", "(singleton) AdManager", "PanelLoadAds",
+                                      "[LevelSessionTracker]", "(singleton) FirebaseManager", "(singleton) SDKManager",
                                       "(singleton) GoogleMobileAdsConsentController"}));
 
   world.Logs().Clear();

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Ads/Scripts/TobrelAd.h"
+#include "Base/Ads/Scripts/TobrelBanner.h"
 #include "Prefabs/ManagerTemplates.h"
 #include "Scripts/Shell/Promotion/MoreGamesManger.h"
 #include "Scripts/Shell/Screens/SettingsManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/resources/Resources.h"
 #include "game/GameWorld.h"
@@ -46,6 +49,26 @@ TEST(GameBuild, ThePackageIdHasOneSource) {
   EXPECT_EQ(player.GetStatic<platform::AndroidJavaObject>("currentActivity").Call<std::string>("getPackageName"), id);
   ASSERT_TRUE(MoreGamesManger::instance);
   EXPECT_EQ(MoreGamesManger::instance->thisGameParms.androidStoreId, id);
+}
+
+// The native-ad facade's five native ads come with the loading scene and stay; no screen brings
+// a native banner of its own, which would stack on the facade's.
+TEST(GameBuild, EveryScreenSeesTheFacadesNativeAdsAndNoOtherNativeBanner) {
+  platform::StandInWorld world{GameWorldOptions()};
+  world.SetBuildList(GameBuild::BuildList());
+  GameBuild::RegisterStartupHooks();
+  world.LoadFirstScene();
+  world.Step(2);
+  const int screens = static_cast<int>(GameBuild::BuildList().size());
+  for (int index = 0; index < screens; ++index) {
+    SCOPED_TRACE(GameBuild::BuildList()[static_cast<size_t>(index)].name);
+    if (index > 0) {
+      SceneManager::LoadScene(index);
+      world.Step(3);
+    }
+    EXPECT_EQ(FindObjectsOfType<TobrelAd>(true).size(), 5u);
+    EXPECT_TRUE(FindObjectsOfType<TobrelBanner>(true).empty());
+  }
 }
 
 }  // namespace
