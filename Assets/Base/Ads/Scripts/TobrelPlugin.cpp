@@ -10,38 +10,31 @@ using platform::AndroidJavaClass;
 using platform::AndroidJavaObject;
 
 namespace {
-// Runs the call on a fresh manager; both handles are released whatever the call does.
+// A class handle and one object obtained through it, both released on every way out.
+struct Handles {
+  explicit Handles(const std::string& className) : cls(className) {}
+  ~Handles() {
+    object.Dispose();
+    cls.Dispose();
+  }
+  AndroidJavaClass cls;
+  AndroidJavaObject object;
+};
+
+// Runs the call on a fresh manager.
 void WithManager(const std::string& managerClass, const std::function<void(const AndroidJavaObject&)>& call) {
-  AndroidJavaClass cls(managerClass);
-  AndroidJavaObject manager;
-  struct Release {
-    AndroidJavaClass& cls;
-    AndroidJavaObject& manager;
-    ~Release() {
-      manager.Dispose();
-      cls.Dispose();
-    }
-  } release{cls, manager};
-  manager = cls.CallStatic<AndroidJavaObject>("getInstance");
-  call(manager);
+  Handles manager(managerClass);
+  manager.object = manager.cls.CallStatic<AndroidJavaObject>("getInstance");
+  call(manager.object);
 }
 }  // namespace
 
 AndroidJavaObject TobrelPlugin::CreateAdInstance(const std::string& managerClass, const std::string& placement) {
   AndroidJavaObject instance;
   WithManager(managerClass, [&](const AndroidJavaObject& manager) {
-    AndroidJavaClass player(platform::AndroidSystem::PlayerClassName);
-    AndroidJavaObject activity;
-    struct Release {
-      AndroidJavaClass& player;
-      AndroidJavaObject& activity;
-      ~Release() {
-        activity.Dispose();
-        player.Dispose();
-      }
-    } release{player, activity};
-    activity = player.GetStatic<AndroidJavaObject>("currentActivity");
-    instance = manager.Call<AndroidJavaObject>("getOrCreateAdInstance", placement, activity);
+    Handles player(platform::AndroidSystem::PlayerClassName);
+    player.object = player.cls.GetStatic<AndroidJavaObject>("currentActivity");
+    instance = manager.Call<AndroidJavaObject>("getOrCreateAdInstance", placement, player.object);
   });
   if (!instance) throw platform::AndroidJavaException("getOrCreateAdInstance returned null for " + placement);
   return instance;
