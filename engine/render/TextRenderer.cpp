@@ -37,6 +37,33 @@ bool BreaksAnywhere(char32_t c) {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
+// Marks that never begin a line: closing punctuation, and in Japanese the small kana and the
+// long-vowel mark, which belong to the character before them.
+bool NoBreakBefore(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U")]}»›!?,.:;%…‼⁇⁈⁉、。，．！？：；」』）】〕〉》〙〗〟ー々ゝゞヽヾ・～"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+      U"）］｝｣､。・ｰ";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Marks that never end a line: opening brackets and quotes.
+bool NoBreakAfter(char32_t c) {
+  static constexpr std::u32string_view kMarks = U"([{«‹「『（【〔〈《〘〖〝（［｛｢";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may break between text[i] and text[i + 1].
+bool BreakAfter(std::u32string_view text, std::size_t i) {
+  if (i + 1 >= text.size()) return true;
+  const char32_t c = text[i], next = text[i + 1];
+  if (IsSpace(next)) return false;  // spaces stay at the end of the line they follow
+  if (NoBreakBefore(next)) return false;
+  if (IsSpace(c)) return true;
+  if (NoBreakAfter(c)) return false;
+  return BreaksAnywhere(c) || BreaksAnywhere(next);
+}
+
 std::u32string_view TrimRight(std::u32string_view s) {
   while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
@@ -95,6 +122,8 @@ struct TextRenderer::Layout {
   int ascent = 0, lineHeight = 0, step = 0;
   int width = 1, height = 1;
   int textTop = 0;  // first line's top, from the texture's top
+  int textWidth = 0, textHeight = 0;
+  bool wordsBroken = false;
 };
 
 TextRenderer::TextRenderer()
@@ -166,62 +195,83 @@ int TextRenderer::LineWidth(std::u32string_view line, int pixelSize, FontStyle s
   return w;
 }
 
-std::vector<std::u32string> TextRenderer::WrapLines(std::string_view utf8, const TextSettings& s) {
-  std::vector<std::u32string> out;
+struct TextRenderer::Line {
+  std::u32string text;       // logical order
+  bool rightToLeft = false;  // the direction of its paragraph
+};
+
+int TextRenderer::ShownWidth(std::u32string_view logicalLine, bool rightToLeft, int pixelSize, FontStyle style) {
+  // Measured as shown: the runs (and the kerning inside them) follow the visual order.
+  return LineWidth(BidiText::ToVisual(TrimRight(logicalLine), rightToLeft), pixelSize, style);
+}
+
+std::vector<TextRenderer::Line> TextRenderer::Wrap(std::string_view utf8, const TextSettings& s, bool* wordsBroken) {
+  std::vector<Line> out;
   std::u32string text = Utf8::Decode(utf8);
   std::erase(text, U'\r');
   std::size_t start = 0;
   while (true) {
     const std::size_t nl = text.find(U'\n', start);
     const std::u32string_view para(text.data() + start, (nl == std::u32string::npos ? text.size() : nl) - start);
+    const bool rtl = BidiText::IsRightToLeft(para);
     if (s.maxWidth <= 0 || para.empty()) {
-      out.emplace_back(para);
+      out.push_back({std::u32string(para), rtl});
     } else {
-      // Greedy over break opportunities: after spaces, and around characters of scripts
-      // without spaces. A piece wider than the line on its own breaks between characters.
+      // Greedy over the break opportunities; a piece wider than the line on its own breaks
+      // between characters.
       std::vector<std::u32string_view> pieces;
       std::size_t p0 = 0;
-      for (std::size_t i = 0; i < para.size(); ++i) {
-        const bool breakAfter = IsSpace(para[i])
-                                    ? (i + 1 >= para.size() || !IsSpace(para[i + 1]))
-                                    : BreaksAnywhere(para[i]) || (i + 1 < para.size() && BreaksAnywhere(para[i + 1]));
-        if (breakAfter || i + 1 == para.size()) {
+      for (std::size_t i = 0; i < para.size(); ++i)
+        if (BreakAfter(para, i)) {
           pieces.push_back(para.substr(p0, i + 1 - p0));
           p0 = i + 1;
         }
-      }
       const int maxW = static_cast<int>(std::floor(s.maxWidth));
+      auto fits = [&](std::u32string_view line) { return ShownWidth(line, rtl, s.pixelSize, s.style) <= maxW; };
       std::u32string line;
       for (auto piece : pieces) {
         std::u32string candidate = line + std::u32string(piece);
-        if (LineWidth(TrimRight(candidate), s.pixelSize, s.style) <= maxW) {
+        if (fits(candidate)) {
           line = std::move(candidate);
           continue;
         }
         if (!line.empty()) {
-          out.emplace_back(TrimRight(line));
+          out.push_back({std::u32string(TrimRight(line)), rtl});
           line.clear();
         }
-        if (LineWidth(TrimRight(piece), s.pixelSize, s.style) <= maxW) {
+        if (fits(piece)) {
           line = std::u32string(piece);
           continue;
         }
         for (char32_t c : piece) {
           std::u32string next = line + c;
-          if (!line.empty() && LineWidth(TrimRight(next), s.pixelSize, s.style) > maxW) {
-            out.emplace_back(TrimRight(line));
+          if (!line.empty() && !fits(next)) {
+            if (wordsBroken && !IsSpace(c)) *wordsBroken = true;
+            out.push_back({std::u32string(TrimRight(line)), rtl});
             line.assign(1, c);
           } else {
             line = std::move(next);
           }
         }
       }
-      out.emplace_back(TrimRight(line));
+      out.push_back({std::u32string(TrimRight(line)), rtl});
     }
     if (nl == std::u32string::npos) break;
     start = nl + 1;
   }
   return out;
+}
+
+std::vector<std::u32string> TextRenderer::WrapLines(std::string_view utf8, const TextSettings& s) {
+  std::vector<std::u32string> lines;
+  for (auto& line : Wrap(utf8, s, nullptr)) lines.push_back(std::move(line.text));
+  return lines;
+}
+
+std::vector<std::u32string> TextRenderer::ShownLines(std::string_view utf8, const TextSettings& s) {
+  std::vector<std::u32string> lines;
+  for (const auto& line : Wrap(utf8, s, nullptr)) lines.push_back(BidiText::ToVisual(line.text, line.rightToLeft));
+  return lines;
 }
 
 TextRenderer::Layout TextRenderer::MakeLayout(std::string_view utf8, const TextSettings& s) {
@@ -240,9 +290,9 @@ TextRenderer::Layout TextRenderer::MakeLayout(std::string_view utf8, const TextS
   L.step = static_cast<int>(std::lround(L.lineHeight * std::max(0.0f, s.lineSpacing)));
 
   int widest = 0;
-  for (const auto& logical : WrapLines(utf8, s)) {
+  for (const auto& logical : Wrap(utf8, s, &L.wordsBroken)) {
     Layout::Line line;
-    line.runs = SplitRuns(BidiText::ToVisual(logical), size, s.style);
+    line.runs = SplitRuns(BidiText::ToVisual(logical.text, logical.rightToLeft), size, s.style);
     for (const auto& run : line.runs) {
       line.runWidths.push_back(run.font->MeasureWidth(Utf8::Encode(run.text)));
       line.width += line.runWidths.back();
@@ -251,6 +301,8 @@ TextRenderer::Layout TextRenderer::MakeLayout(std::string_view utf8, const TextS
     L.lines.push_back(std::move(line));
   }
   const int textHeight = L.lines.empty() ? 0 : L.lineHeight + static_cast<int>(L.lines.size() - 1) * L.step;
+  L.textWidth = widest;
+  L.textHeight = textHeight;
   L.width = std::max(1, s.maxWidth > 0 ? static_cast<int>(std::ceil(s.maxWidth)) : widest);
   L.height = std::max(1, s.boxHeight > 0 ? static_cast<int>(std::ceil(s.boxHeight)) : textHeight);
   const int row = static_cast<int>(s.alignment) / 3;  // 0 upper, 1 middle, 2 lower
@@ -258,9 +310,16 @@ TextRenderer::Layout TextRenderer::MakeLayout(std::string_view utf8, const TextS
   return L;
 }
 
-Vector2 TextRenderer::MeasureText(std::string_view utf8, const TextSettings& s) {
+Vector2 TextRenderer::MeasureText(std::string_view utf8, const TextSettings& s) { return Extent(utf8, s).size; }
+
+TextExtent TextRenderer::Extent(std::string_view utf8, const TextSettings& s) {
   const Layout L = MakeLayout(utf8, s);
-  return {static_cast<float>(L.width), static_cast<float>(L.height)};
+  TextExtent e;
+  e.size = {static_cast<float>(L.width), static_cast<float>(L.height)};
+  e.textSize = {static_cast<float>(L.textWidth), static_cast<float>(L.textHeight)};
+  e.lines = static_cast<int>(L.lines.size());
+  e.wordsBroken = L.wordsBroken;
+  return e;
 }
 
 std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, int pixelSize, const Color& color,

@@ -1,7 +1,8 @@
 #pragma once
 // Text to textures: SDL2_ttf rasterizes, a chain of fonts stands in for the font fallback it
 // lacks (each line is split into runs by the first font that has the glyph), fribidi puts
-// Hebrew lines into visual order, and words wrap to a width. Rendered texts are cached (LRU).
+// Hebrew lines into visual order, and lines break to a width: between words, and between the
+// characters of Chinese and Japanese, measured as the line is shown. Rendered texts are cached (LRU).
 #include <list>
 #include <map>
 #include <memory>
@@ -42,6 +43,15 @@ struct TextSettings {
   float boxHeight = 0;  // 0: as tall as the text; otherwise this tall, text placed by alignment
 };
 
+// What a text laid out with some settings takes.
+struct TextExtent {
+  Vector2 size;      // the texture RenderText makes
+  Vector2 textSize;  // the lines themselves: the widest line by the height of all lines
+  int lines = 0;
+  // A word wider than the line had to be broken between its letters.
+  bool wordsBroken = false;
+};
+
 struct TextRun {
   std::u32string text;
   const Font* font = nullptr;
@@ -71,9 +81,16 @@ class TextRenderer {
   std::shared_ptr<Texture> RenderText(std::string_view utf8, const TextSettings& settings);
   // The size of the texture RenderText makes for the same arguments.
   Vector2 MeasureText(std::string_view utf8, const TextSettings& settings);
+  TextExtent Extent(std::string_view utf8, const TextSettings& settings);
 
-  // Logical lines after splitting at line breaks and wrapping to settings.maxWidth.
+  // Logical lines after splitting at line breaks and wrapping to settings.maxWidth. A line may
+  // break after spaces (not before closing punctuation such as "!"), and between characters of
+  // scripts written without spaces, except before closing marks (。」！ small kana) or after
+  // opening ones (「（); a word wider than the line breaks between its letters. Lines are
+  // measured in display order, right-to-left paragraphs reordered first.
   std::vector<std::u32string> WrapLines(std::string_view utf8, const TextSettings& settings);
+  // The same lines as they are drawn, each in display order (left to right on the screen).
+  std::vector<std::u32string> ShownLines(std::string_view utf8, const TextSettings& settings);
   // Runs of one line, each with the font that draws it. Pointers stay valid until the next
   // RenderText, MeasureText or ClearCache call.
   std::vector<TextRun> SplitRuns(std::u32string_view line, int pixelSize, FontStyle style = FontStyle::Normal);
@@ -84,12 +101,15 @@ class TextRenderer {
 
  private:
   struct Layout;
+  struct Line;
   using Chain = std::vector<std::string>;
 
   const Chain& ChainFor(FontStyle style) const { return style == FontStyle::Bold ? bold : regular; }
   std::vector<const Font*> FontsFor(FontStyle style, int pixelSize);
   const Font* FontAt(const std::string& path, int pixelSize);
   int LineWidth(std::u32string_view line, int pixelSize, FontStyle style);
+  int ShownWidth(std::u32string_view logicalLine, bool rightToLeft, int pixelSize, FontStyle style);
+  std::vector<Line> Wrap(std::string_view utf8, const TextSettings& settings, bool* wordsBroken);
   Layout MakeLayout(std::string_view utf8, const TextSettings& settings);
   void TrimFontCache();
 

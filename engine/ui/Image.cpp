@@ -16,29 +16,59 @@ QuadGeometry::Corners MapCorners(const Affine2D& m, const Rect& r) {
 }
 }  // namespace
 
-Rect Image::DrawnRect() const {
-  RectTransform* rt = rectTransform();
-  Rect r = rt ? rt->rect() : Rect();
-  if (!preserveAspect || !sprite || type == Type::Sliced || type == Type::Tiled) return r;
-  const Rect sr = sprite->rect();
-  if (sr.width <= 0 || sr.height <= 0 || r.width <= 0 || r.height <= 0) return r;
-  const float spriteRatio = sr.width / sr.height, rectRatio = r.width / r.height;
-  const Vector2 pivot = rt->pivot();
-  if (spriteRatio > rectRatio) {
-    const float h = r.width / spriteRatio;
-    r.y += (r.height - h) * pivot.y;
-    r.height = h;
-  } else {
-    const float w = r.height * spriteRatio;
-    r.x += (r.width - w) * pivot.x;
-    r.width = w;
-  }
-  return r;
+Image::AspectMode Image::EffectiveAspectMode() const {
+  if (type == Type::Sliced || type == Type::Tiled) return AspectMode::Stretch;
+  if (aspectMode == AspectMode::Stretch && preserveAspect) return AspectMode::Fit;
+  return aspectMode;
 }
 
+Image::Placement Image::Place() const {
+  RectTransform* rt = rectTransform();
+  Placement p{rt ? rt->rect() : Rect(), sprite ? sprite->rect() : Rect(0, 0, 1, 1)};
+  const AspectMode mode = EffectiveAspectMode();
+  if (mode == AspectMode::Stretch || !sprite) return p;
+  Rect& r = p.local;
+  Rect& sr = p.pixels;
+  if (sr.width <= 0 || sr.height <= 0 || r.width <= 0 || r.height <= 0) return p;
+  const float spriteRatio = sr.width / sr.height, rectRatio = r.width / r.height;
+  const Vector2 pivot = rt->pivot();
+  if (mode == AspectMode::Fit) {
+    if (spriteRatio > rectRatio) {
+      const float h = r.width / spriteRatio;
+      r.y += (r.height - h) * pivot.y;
+      r.height = h;
+    } else {
+      const float w = r.height * spriteRatio;
+      r.x += (r.width - w) * pivot.x;
+      r.width = w;
+    }
+  } else if (spriteRatio > rectRatio) {  // Cover: a wider sprite loses its sides
+    const float w = sr.height * rectRatio;
+    sr.x += (sr.width - w) * pivot.x;
+    sr.width = w;
+  } else {  // a taller one its top and bottom
+    const float h = sr.width / rectRatio;
+    sr.y += (sr.height - h) * pivot.y;
+    sr.height = h;
+  }
+  return p;
+}
+
+Rect Image::DrawnRect() const { return Place().local; }
+
+Rect Image::DrawnSpriteRect() const { return Place().pixels; }
+
 const Texture* Image::PopulateMesh(Mesh& mesh, const Affine2D& m) {
-  const Rect r = DrawnRect();
-  const Rect uv = sprite ? sprite->uvRect() : Rect(0, 0, 1, 1);
+  const Placement place = Place();
+  const Rect& r = place.local;
+  Rect uv = sprite ? sprite->uvRect() : Rect(0, 0, 1, 1);
+  if (sprite && place.pixels != sprite->rect()) {
+    // The drawn part of the sprite, in the same proportions of its texture coordinates.
+    const Rect sr = sprite->rect();
+    uv = Rect(uv.x + (place.pixels.x - sr.x) / sr.width * uv.width,
+              uv.y + (place.pixels.y - sr.y) / sr.height * uv.height, place.pixels.width / sr.width * uv.width,
+              place.pixels.height / sr.height * uv.height);
+  }
   const Texture* tex = sprite ? sprite->texture().get() : nullptr;
   if (type == Type::Filled) {
     FillSettings fill{fillMethod, fillOrigin, std::clamp(fillAmount, 0.f, 1.f), fillClockwise};
@@ -93,9 +123,10 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, Camera*) {
   if (!rt) return true;
   Vector2 local;
   if (!Affine2D::World(*rt).InverseApply(screenPoint, local)) return false;
-  const Rect r = DrawnRect();
+  const Placement place = Place();
+  const Rect& r = place.local;
   if (r.width <= 0 || r.height <= 0) return false;
-  const Rect sr = sprite->rect();
+  const Rect& sr = place.pixels;
   const float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;
   const int px = static_cast<int>(sr.x + u * sr.width), py = static_cast<int>(sr.y + v * sr.height);
   return sprite->texture()->GetPixel(px, py).a >= alphaHitTestMinimumThreshold;

@@ -27,5 +27,16 @@ TEST(BidiTextTest, HebrewReadsRightToLeftWithLatinAndDigitsKeptLeftToRight) {
   for (const Case& c : cases) EXPECT_EQ(BidiText::ToVisual(std::string(c.logical)), c.visual) << c.logical;
 }
 
+// A line of a wrapped paragraph takes the paragraph's direction, not its own first letter's.
+TEST(BidiTextTest, ALineTakesTheDirectionOfItsParagraph) {
+  EXPECT_TRUE(BidiText::IsRightToLeft(U"123 שלום Salon"));
+  EXPECT_FALSE(BidiText::IsRightToLeft(U"Salon שלום"));
+  EXPECT_FALSE(BidiText::IsRightToLeft(U"123 !"));
+  EXPECT_EQ(BidiText::ToVisual(U"Wi-Fi או", true), U"וא Wi-Fi");
+  EXPECT_EQ(BidiText::ToVisual(U"Wi-Fi.", true), U".Wi-Fi");
+  EXPECT_EQ(BidiText::ToVisual(U"או Wi-Fi", false), U"וא Wi-Fi");
+  EXPECT_EQ(BidiText::ToVisual(U"Salon", false), U"Salon");
+}
+
 }  // namespace
 }  // namespace engine

@@ -77,6 +77,80 @@ TEST(TextRendererTest, WrapsWordsToTheWidthAndBreaksScriptsWithoutSpaces) {
   EXPECT_GT(tall->height(), flat->height() + 20);
 }
 
+// Where a line may break, in each kind of script the game shows: the width of each case is
+// just enough for the first line of the wrong break, so only the rule keeps it from happening.
+TEST(TextRendererTest, LinesBreakWhereEachLanguageAllows) {
+  TextRenderer text;
+  TextSettings s;
+  s.pixelSize = 32;
+  auto width = [&](const std::u32string& t) {
+    TextSettings one = s;
+    one.maxWidth = 0;
+    return text.MeasureText(Utf8::Encode(t), one).x;
+  };
+  struct Case {
+    const char* what;
+    std::u32string text;
+    std::u32string wrongFirstLine;  // the width fits this line and no more
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {"between words", U"make over the salon", U"make over", {U"make over", U"the salon"}},
+      {"no line begins with a closing mark after a space",
+       U"Choisis ton amie !",
+       U"Choisis ton amie",
+       {U"Choisis ton", U"amie !"}},
+      {"between Chinese characters", U"你好你好你好", U"你好你", {U"你好你", U"好你好"}},
+      {"no Japanese line begins with 。", U"えらんでね。", U"えらんでね", {U"えらんで", U"ね。"}},
+      {"no Japanese line begins with a small kana", U"あそぼうちょっと", U"あそぼうち", {U"あそぼう", U"ちょっと"}},
+      {"no line ends with an opening bracket", U"あいう「えお」", U"あいう「", {U"あいう", U"「えお」"}},
+      {"Korean between words", U"친구를 골라요", U"친구를 골", {U"친구를", U"골라요"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.maxWidth = width(c.wrongFirstLine) + 1;
+    std::vector<std::u32string> lines;
+    for (auto& line : text.WrapLines(Utf8::Encode(c.text), s)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_FALSE(text.Extent(Utf8::Encode(c.text), s).wordsBroken);
+  }
+}
+
+// A Hebrew paragraph reads right to left on every line, also on a line that begins with a
+// Latin word; its lines are measured as they are shown.
+TEST(TextRendererTest, WrappedHebrewKeepsItsParagraphDirectionOnEveryLine) {
+  TextRenderer text;
+  TextSettings s;
+  s.pixelSize = 32;
+  s.maxWidth = text.MeasureText("Wi-Fi או", s).x + 2;
+  EXPECT_EQ(text.ShownLines("הפעילו Wi-Fi או נתונים", s),
+            (std::vector<std::u32string>{U"וליעפה", U"וא Wi-Fi", U"םינותנ"}));
+  s.maxWidth = 0;
+  EXPECT_EQ(text.ShownLines("Hello שלום", s), (std::vector<std::u32string>{U"Hello םולש"}));
+}
+
+// What a laid-out text takes: its lines' box inside the texture, and whether a word had to be
+// broken between its letters to stay within the width.
+TEST(TextRendererTest, ExtentTellsTheLinesBoxAndWhetherAWordWasBroken) {
+  TextRenderer text;
+  TextSettings s;
+  s.pixelSize = 32;
+  const Vector2 oneLine = text.MeasureText("Salon", s);
+  s.maxWidth = 400;
+  s.boxHeight = 300;
+  TextExtent e = text.Extent("Salon\nSalon", s);
+  EXPECT_EQ(e.size, Vector2(400, 300));
+  EXPECT_EQ(e.textSize.x, oneLine.x);
+  EXPECT_GT(e.textSize.y, oneLine.y * 1.5f);
+  EXPECT_LT(e.textSize.y, 300);
+  EXPECT_EQ(e.lines, 2);
+  EXPECT_FALSE(e.wordsBroken);
+  s.maxWidth = oneLine.x * 0.6f;
+  e = text.Extent("Salon", s);
+  EXPECT_TRUE(e.wordsBroken);
+  EXPECT_EQ(e.lines, 2);
+}
+
 TEST(TextRendererTest, AlignmentPlacesLinesInTheBox) {
   TextRenderer text;
   struct Case {

@@ -219,6 +219,53 @@ TEST(UiRenderTest, SlicedKeepsBordersAndPreserveAspectAndNativeSizeFollowTheSpri
   EXPECT_EQ(uitest::Rt(fitted)->sizeDelta(), Vector2(40, 20));
 }
 
+// Cover fills the whole rectangle with the sprite's aspect kept, cropping the sprite around
+// the pivot: a wide sprite loses its sides, a tall one its top and bottom.
+TEST(UiRenderTest, CoverFillsTheRectangleAndCropsTheSpriteAroundThePivot) {
+  TestWorld world;
+  // 40 x 20, four stripes of 10 texels: red, green, blue, white from the left.
+  auto wideTex = std::make_shared<Texture>(40, 20);
+  wideTex->SetFilterMode(FilterMode::Point);
+  const Color stripes[4] = {Color::Red(), Color::Green(), Color::Blue(), Color::White()};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) wideTex->SetPixel(x, y, stripes[x / 10]);
+  // 20 x 40, four bands of 10 texels: red, green, blue, white from the bottom.
+  auto tallTex = std::make_shared<Texture>(20, 40);
+  tallTex->SetFilterMode(FilterMode::Point);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 20; ++x) tallTex->SetPixel(x, y, stripes[y / 10]);
+  auto wide = Sprite::Create(wideTex), tall = Sprite::Create(tallTex);
+  Image *centred = nullptr, *leftPivot = nullptr, *banded = nullptr;
+  world.StartWithScene("Main", [&] {
+    Canvas* c = MakeCanvas("Canvas");
+    centred = MakeImage("Centred", c->transform(), {-300, 0}, {200, 200});
+    leftPivot = MakeImage("LeftPivot", c->transform(), {0, 0}, {200, 200});
+    banded = MakeImage("Banded", c->transform(), {300, 0}, {200, 100});
+    centred->sprite = leftPivot->sprite = wide;
+    banded->sprite = tall;
+    for (Image* i : {centred, leftPivot, banded}) i->aspectMode = Image::AspectMode::Cover;
+    uitest::Rt(leftPivot)->SetPivot({0, 0.5f});
+    uitest::Rt(leftPivot)->SetAnchoredPosition({-100, 0});
+  });
+  EXPECT_EQ(centred->DrawnRect(), Rect(-100, -100, 200, 200));
+  EXPECT_EQ(centred->DrawnSpriteRect(), Rect(10, 0, 20, 20));
+  auto frame = ScreenCapture::CaptureScreenshotAsTexture();
+  // Centred: the middle half of the stripes over the whole square (x 140..340, y 860..1060).
+  ExpectColor(*frame, 142, 862, Color::Green(), "centred, bottom-left corner");
+  ExpectColor(*frame, 337, 1057, Color::Blue(), "centred, top-right corner");
+  // Pivot at the left edge: the left half (x 440..640).
+  ExpectColor(*frame, 442, 960, Color::Red(), "left pivot, left side");
+  ExpectColor(*frame, 637, 960, Color::Green(), "left pivot, right side");
+  // A tall sprite in a wide rect keeps its middle bands (x 740..940, y 910..1010).
+  ExpectColor(*frame, 840, 912, Color::Green(), "tall, bottom");
+  ExpectColor(*frame, 840, 1007, Color::Blue(), "tall, top");
+  ExpectColor(*frame, 840, 905, Color::Black(), "nothing below the rect");
+  // Sliced images ignore the aspect mode.
+  banded->type = Image::Type::Sliced;
+  EXPECT_EQ(banded->EffectiveAspectMode(), Image::AspectMode::Stretch);
+  EXPECT_EQ(banded->DrawnSpriteRect(), Rect(0, 0, 20, 40));
+}
+
 TEST(UiRenderTest, ParticlesDrawInHierarchyOrder) {
   TestWorld world;
   ParticleSystem* ps = nullptr;
