@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -23,6 +24,18 @@ struct Affine2D {
     const Vector2 d = world - t;
     local = Vector2((d.x * y.y - d.y * y.x) / det, (x.x * d.y - x.y * d.x) / det);
     return true;
+  }
+
+  // The axis-aligned bounds of a mapped rectangle (the rectangle itself unless turned).
+  Rect Bounds(const Rect& r) const {
+    const Vector2 c[4] = {Apply({r.xMin(), r.yMin()}), Apply({r.xMin(), r.yMax()}), Apply({r.xMax(), r.yMax()}),
+                          Apply({r.xMax(), r.yMin()})};
+    Vector2 lo = c[0], hi = c[0];
+    for (const Vector2& v : c) {
+      lo = glm::min(lo, v);
+      hi = glm::max(hi, v);
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
   }
 
   // The identity when the map is not invertible.

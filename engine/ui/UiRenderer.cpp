@@ -41,17 +41,6 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-Rect ScreenBounds(const Affine2D& m, const Rect& r) {
-  const Vector2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                        m.Apply({r.xMax(), r.yMin()})};
-  Vector2 lo = c[0], hi = c[0];
-  for (const Vector2& v : c) {
-    lo = glm::min(lo, v);
-    hi = glm::max(hi, v);
-  }
-  return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
-}
-
 // One walk over a canvas; consecutive graphics with the same texture and clip share a draw call.
 class DrawWalk {
  public:
@@ -95,7 +84,7 @@ class DrawWalk {
       if (!g->enabled() || (mask && !mask->showMaskGraphic)) continue;
       Draw(g, m, clip);
     }
-    if (mask && rt) clip = Intersect(clip, ScreenBounds(m, r));
+    if (mask && rt) clip = Intersect(clip, m.Bounds(r));
     for (Transform* child : t->Children()) Visit(child->gameObject(), m, r, clip, false);
   }
 
