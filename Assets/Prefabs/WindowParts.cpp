@@ -3,6 +3,7 @@
 #include "Prefabs/WindowTemplates.h"
 #include "Scenes/ScreenParts.h"
 #include "Scripts/Shell/Audio/ClickSound.h"
+#include "Scripts/Shell/Screens/TallScreenScaler.h"
 #include "Scripts/Shell/Text/LocalizedText.h"
 #include "Scripts/Shell/Windows/ScrollingWindow.h"
 #include "Scripts/Shell/Windows/Window.h"
@@ -53,6 +54,7 @@ Text* AddText(GameObject* parent, const std::string& name, Vector2 center, Vecto
 Text* AddLocalized(GameObject* parent, const std::string& name, const std::string& key, Vector2 center, Vector2 size,
                    int fontSize, Color color) {
   Text* text = AddText(parent, name, center, size, fontSize, color);
+  ScreenParts::FitLabel(text);
   text->gameObject()->AddComponent<LocalizedText>()->key = key;
   return text;
 }
@@ -73,8 +75,11 @@ void SetSounds(Window* window) {
   window->closeWindowSoundEvent = WindowTemplates::kWindowCloseEvent;
 }
 
+void FitToTallScreens(GameObject* g) { g->AddComponent<TallScreenScaler>(); }
+
 GameObject* AddFrame(GameObject* root, const std::string& titleKey, Window* window, Vector2 size) {
   GameObject* frame = AddPicture(root, "Frame", "UI/Windows/frame", {0, 0}, size, true)->gameObject();
+  FitToTallScreens(frame);
   const float top = size.y / 2;
   AddLocalized(frame, "Title", titleKey, {0, top - (kFrameSize.y / 2 - kRibbonY)}, {520, 100}, 60, Color::White());
   Button* close = AddButton(frame, "CloseButton", "UI/Buttons/close", {size.x / 2 - 50, top - 80}, {150, 150}, false);

@@ -38,6 +38,10 @@ engine::Text* AddLocalized(engine::GameObject* parent, const std::string& name, 
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                           engine::Vector2 center, engine::Vector2 size, bool sliced);
 
+// Frames are drawn for the reference screen; on taller phones, narrower in reference units, the
+// object shrinks so that it and its close button stay on the screen.
+void FitToTallScreens(engine::GameObject* g);
+
 // The window's sounds: the pop-up clip when it opens, the close event when it closes.
 void SetSounds(Window* window);
 // A framed panel centred on the root: the frame, the title on its ribbon and a close button that

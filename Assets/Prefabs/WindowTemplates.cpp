@@ -69,9 +69,12 @@ GameObject* AddToast(GameObject* manager) {
   GameObject* toast = ui::CreateUIObject("Notification", manager->transform());
   Stretch(toast);
   auto* notification = toast->AddComponent<VorlNotification>();
-  Image* panel = AddPicture(toast, "Window", "UI/Windows/panel", {0, -560}, {900, 260}, true);
+  // Narrow enough for the narrowest screen in reference units (1080x2400 shows 864 of them).
+  Image* panel = AddPicture(toast, "Window", "UI/Windows/panel", {0, -560}, {840, 260}, true);
   notification->window = panel->gameObject();
-  notification->massage = AddText(panel->gameObject(), "Massage", {0, 0}, {820, 220}, 54, kInk);
+  // Its message comes from the caller, in any language and of any length.
+  notification->massage = AddText(panel->gameObject(), "Massage", {0, 0}, {760, 220}, 54, kInk);
+  ScreenParts::FitLabel(notification->massage.get());
   toast->SetActive(false);
   return toast;
 }
@@ -85,6 +88,7 @@ ParentalControl* AddGate(GameObject* manager) {
   auto* gate = gateObject->AddComponent<ParentalControl>();
 
   GameObject* content = Place(ui::CreateUIObject("Content", gateObject->transform()), {0, 0}, kFrameSize);
+  FitToTallScreens(content);
   AddPicture(content, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize, true);
   AddLocalized(content, "Title", "gate_title", {0, kRibbonY}, {540, 100}, 56, Color::White());
   AddLocalized(content, "Question", "gate_question", {0, 300}, {780, 90}, 50, kInk);

@@ -1,5 +1,7 @@
 #include "Scenes/ScreenParts.h"
 
+#include <algorithm>
+
 #include "Scripts/Shell/Audio/ClickSound.h"
 #include "Scripts/Shell/Text/LocalizedText.h"
 #include "Scripts/Shell/Screens/ScreenMoveButton.h"
@@ -32,6 +34,11 @@ GameObject* Place(GameObject* g, Vector2 center, Vector2 size) {
   return g;
 }
 
+void FitLabel(Text* text) {
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = std::max(24, text->fontSize / 2);
+}
+
 GameObject* CreateScreenRoot(int sortingOrder) {
   GameObject* root = ui::CreateUIObject("Canvas");
   auto* canvas = root->AddComponent<Canvas>();
@@ -59,8 +66,16 @@ GameObject* AddLocalizedLabel(GameObject* parent, const std::string& name, const
   text->fontSize = fontSize;
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color(0.35f, 0.2f, 0.3f, 1);
+  FitLabel(text);
   label->AddComponent<LocalizedText>()->key = key;
   return label;
+}
+
+GameObject* AddPillLabel(GameObject* pill, const std::string& name, const std::string& key, Vector2 pillSize,
+                         int fontSize) {
+  // The face of a pill is its upper part (the lip lies below) between its round ends.
+  const Vector2 face{pillSize.x - pillSize.y * 0.7f, pillSize.y * 0.62f};
+  return AddLocalizedLabel(pill, name, key, {0, pillSize.y * 0.05f}, face, fontSize);
 }
 
 Button* AddButton(GameObject* parent, const std::string& name, const std::string& spritePath, Vector2 center,
@@ -74,7 +89,7 @@ Button* AddButton(GameObject* parent, const std::string& name, const std::string
   button->targetGraphic = image;
   go->AddComponent<ClickSound>()->clipName = "click";
   if (!captionKey.empty()) {
-    GameObject* caption = AddLocalizedLabel(go, "Caption", captionKey, {0, 0}, size, static_cast<int>(size.y * 0.36f));
+    GameObject* caption = AddPillLabel(go, "Caption", captionKey, size, static_cast<int>(size.y * 0.36f));
     caption->GetComponent<Text>()->color = Color::White();
   }
   return button;

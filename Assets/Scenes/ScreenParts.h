@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace ScreenParts {
@@ -19,17 +20,24 @@ engine::RectTransform* Rect(engine::GameObject* g);
 void Stretch(engine::GameObject* g);
 // Sizes the object and centres it at a point (reference units from the parent's anchor).
 engine::GameObject* Place(engine::GameObject* g, engine::Vector2 center, engine::Vector2 size);
+// Best fit for a label: it may shrink to half its size (not below 24) to fit its rectangle.
+void FitLabel(engine::Text* text);
 
 // The scene root "Canvas" (a canvas of the given sorting order); returns its first child, the
 // screen's content, stretched over the whole screen.
 engine::GameObject* CreateScreenRoot(int sortingOrder = 0);
 // A full-screen picture behind everything else on the content.
 engine::GameObject* AddBackground(engine::GameObject* content, const std::string& spritePath);
-// A text taken from the text table by key, centred at a height (reference units from the top).
+// A text taken from the text table by key, centred at a point (reference units from the
+// parent's centre), with best fit.
 engine::GameObject* AddLocalizedLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
                                       engine::Vector2 center, engine::Vector2 size, int fontSize);
+// A label from the text table on the face of a pill picture of the given size (the game's pill
+// drawn unsliced), between its round ends and above its lip.
+engine::GameObject* AddPillLabel(engine::GameObject* pill, const std::string& name, const std::string& key,
+                                 engine::Vector2 pillSize, int fontSize);
 // A picture button at a position (reference units, from the content's centre) with an optional
-// caption from the text table; clicking plays the click sound.
+// caption from the text table, inside the button's face; clicking plays the click sound.
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& spritePath,
                           engine::Vector2 center, engine::Vector2 size, const std::string& captionKey = "");
 // A button that moves to another screen through the screen loader.

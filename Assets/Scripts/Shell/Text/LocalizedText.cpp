@@ -7,8 +7,7 @@
 #include "engine/ui/Text.h"
 
 void LocalizedText::Start() {
-  auto* text = GetComponent<engine::Text>();
-  if (!text) {
+  if (!GetComponent<engine::Text>()) {
     engine::Log::Warning("LocalizedText on " + name() + " has no UI text");
     return;
   }
@@ -16,7 +15,13 @@ void LocalizedText::Start() {
     engine::Log::Warning("LocalizedText on " + name() + " found no LocalizationManager");
     return;
   }
-  const auto& table = *LocalizationManager::instance;
+  Localize(*LocalizationManager::instance);
+}
+
+void LocalizedText::Localize(const LocalizationManager& table) {
+  auto* text = GetComponent<engine::Text>();
+  if (!text) return;
+  if (!laidOut) laidOut = text->text;
   if (replaceKeys.empty()) {
     text->text = table.GetLocalizedValue(key);
     return;
@@ -24,5 +29,5 @@ void LocalizedText::Start() {
   std::vector<std::string> values;
   values.reserve(replaceKeys.size());
   for (const auto& k : replaceKeys) values.push_back(table.GetLocalizedValue(k));
-  text->text = TextFormat::Format(text->text, values);
+  text->text = TextFormat::Format(*laidOut, values);
 }

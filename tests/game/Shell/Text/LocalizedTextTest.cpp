@@ -56,4 +56,36 @@ TEST(LocalizedTextTest, FirstFrameSetsTheTextFromItsKeyOrFillsTheLaidOutFormat) 
   for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->text, cases[i].shown) << cases[i].laidOut;
 }
 
+// A text shown in one language and then in another (as the layout checks do) fills the format it
+// was laid out with each time, not the text of the language before.
+TEST(LocalizedTextTest, LocalizingAgainFillsTheLaidOutFormatAfresh) {
+  engine::TestWorld world{GameWorldOptions()};
+  auto dir = std::filesystem::path(world.DataDir()) / "resources";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "localizedText_en.json") << R"({"items": [{"key": "yes", "value": "Yes"}]})";
+  std::ofstream(dir / "localizedText_fr.json") << R"({"items": [{"key": "yes", "value": "Oui"}]})";
+  ShellResources::SetRoots({dir.string()});
+  auto table = [](const char* file) {
+    auto* manager = engine::GameObject::CreateTemplate(file)->AddComponent<LocalizationManager>();
+    manager->LoadLocalizedText(file);
+    return manager;
+  };
+  LocalizationManager* english = table("localizedText_en");
+  LocalizationManager* french = table("localizedText_fr");
+
+  engine::Text* text = nullptr;
+  LocalizedText* localized = nullptr;
+  world.StartWithScene("Home", [&] {
+    auto* object = engine::GameObject::Create("Label");
+    text = object->AddComponent<engine::Text>();
+    text->text = "[{0}]";
+    localized = object->AddComponent<LocalizedText>();
+    localized->replaceKeys = {"yes"};
+  });
+  localized->Localize(*english);
+  EXPECT_EQ(text->text, "[Yes]");
+  localized->Localize(*french);
+  EXPECT_EQ(text->text, "[Oui]");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Scripts/Shell/Screens/TallScreenScaler.h"
 #include "Scripts/Shell/Windows/ForParents.h"
 #include "Scripts/Shell/Windows/RateUs.h"
 #include "Scripts/Shell/Windows/RateUsButton.h"
@@ -114,14 +115,17 @@ TEST_F(RateUsTest, TheWindowScalesInAndItsRateButtonClosesItWithTheScaleOut) {
   Start();
   RateUs* window = OpenRateUs();
   Ref<GameObject> panel = window->window;
-  EXPECT_EQ(window->startScale, Vector3(1, 1, 1));
+  // It opens to its size as laid out, fitted to the phone: the reference 9:16 screen counts as a
+  // tall one, so the panel stands at 0.94.
+  const float fitted = panel->GetComponent<TallScreenScaler>()->scaleThin;
+  EXPECT_EQ(window->startScale, Vector3(fitted, fitted, fitted));
   float largest = 0;
   for (int i = 0; i < 40; ++i) {
     world.Step();
     largest = std::max(largest, panel->transform()->localScale().x);
   }
-  EXPECT_GT(largest, 1.01f) << "it overshoots as it opens";
-  EXPECT_NEAR(panel->transform()->localScale().x, 1, 1e-4);
+  EXPECT_GT(largest, fitted * 1.01f) << "it overshoots as it opens";
+  EXPECT_NEAR(panel->transform()->localScale().x, fitted, 1e-4);
 
   window->RateApp();
   EXPECT_THAT(Application::OpenedURLs(), ElementsAre("market://details?id=" + Application::identifier()));
