@@ -34,6 +34,23 @@ GameObject* Place(GameObject* g, Vector2 center, Vector2 size) {
   return g;
 }
 
+GameObject* Pin(GameObject* g, Vector2 anchor, Vector2 offset) {
+  auto* rt = Rect(g);
+  rt->SetAnchorMin(anchor);
+  rt->SetAnchorMax(anchor);
+  rt->SetAnchoredPosition(offset);
+  return g;
+}
+
+GameObject* SpanWidth(GameObject* g, float margin, float centerY, float height) {
+  auto* rt = Rect(g);
+  rt->SetAnchorMin({0, 0.5f});
+  rt->SetAnchorMax({1, 0.5f});
+  rt->SetSizeDelta({-2 * margin, height});
+  rt->SetAnchoredPosition({0, centerY});
+  return g;
+}
+
 void FitLabel(Text* text) {
   text->resizeTextForBestFit = true;
   text->resizeTextMinSize = std::max(24, text->fontSize / 2);
@@ -53,6 +70,7 @@ GameObject* AddBackground(GameObject* content, const std::string& spritePath) {
   Stretch(bg);
   auto* image = bg->AddComponent<Image>();
   image->sprite = Resources::Load<Sprite>(spritePath);
+  image->aspectMode = Image::AspectMode::Cover;
   image->raycastTarget = false;
   bg->transform()->SetAsFirstSibling();
   return bg;

@@ -20,13 +20,20 @@ engine::RectTransform* Rect(engine::GameObject* g);
 void Stretch(engine::GameObject* g);
 // Sizes the object and centres it at a point (reference units from the parent's anchor).
 engine::GameObject* Place(engine::GameObject* g, engine::Vector2 center, engine::Vector2 size);
+// Anchors the object at a point of its parent (0..1; {0, 1} is the top-left corner) and centres
+// it there, offset by reference units: it keeps its place by that corner on any screen shape.
+engine::GameObject* Pin(engine::GameObject* g, engine::Vector2 anchor, engine::Vector2 offset);
+// Spans the object across its parent's width less a margin on each side, at a height from the
+// parent's centre: it narrows with a narrow screen.
+engine::GameObject* SpanWidth(engine::GameObject* g, float margin, float centerY, float height);
 // Best fit for a label: it may shrink to half its size (not below 24) to fit its rectangle.
 void FitLabel(engine::Text* text);
 
 // The scene root "Canvas" (a canvas of the given sorting order); returns its first child, the
 // screen's content, stretched over the whole screen.
 engine::GameObject* CreateScreenRoot(int sortingOrder = 0);
-// A full-screen picture behind everything else on the content.
+// A full-screen picture behind everything else on the content, covering the screen whatever its
+// shape (its sides or its top and bottom cropped, never stretched).
 engine::GameObject* AddBackground(engine::GameObject* content, const std::string& spritePath);
 // A text taken from the text table by key, centred at a point (reference units from the
 // parent's centre), with best fit.

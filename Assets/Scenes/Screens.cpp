@@ -25,11 +25,19 @@ using namespace engine;
 using ScreenParts::AddBackground;
 using ScreenParts::AddLocalizedLabel;
 using ScreenParts::AddMoveButton;
+using ScreenParts::Pin;
+using ScreenParts::SpanWidth;
 
 namespace Screens {
 namespace {
 const Vector2 kPill{480, 160};
 const Vector2 kRound{220, 220};
+// The corner buttons' place from the top-left corner, on every screen shape.
+const Vector2 kTopLeft{0, 1};
+const Vector2 kCornerOffset{160, -140};
+const Vector2 kTopRight{1, 1};
+// Titles span the screen less this margin on each side.
+constexpr float kTitleMargin = 60;
 
 GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 center,
                        Vector2 size) {
@@ -48,7 +56,8 @@ GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_
 // gate), the rate-us button (it offers itself only once the player has played enough) and the
 // more-games page. Their bindings are scene data.
 void AddWindowButtons(GameObject* content) {
-  Button* parents = ScreenParts::AddButton(content, "ForParentsButton", "UI/Buttons/parents", {-410, 830}, {180, 180});
+  Button* parents = ScreenParts::AddButton(content, "ForParentsButton", "UI/Buttons/parents", {0, 0}, {180, 180});
+  Pin(parents->gameObject(), kTopLeft, kCornerOffset);
   parents->onClick.AddPersistentListener([] {
     if (WindowManager::instance) WindowManager::instance->OpenWindowWithPerentalControl("ForParents");
   });
@@ -57,18 +66,27 @@ void AddWindowButtons(GameObject* content) {
   Button* rate = ScreenParts::AddButton(rateUs, "RateUsButton", "CommonArt/btRate_en", {0, 0}, {420, 140});
   rate->onClick.AddPersistentCall(rate->gameObject()->AddComponent<RateUsButton>(), "PressRateUsButton");
 
-  Button* more = ScreenParts::AddButton(content, "MoreGamesButton", "UI/Buttons/more_games", {410, 830}, {180, 180});
+  Button* more = ScreenParts::AddButton(content, "MoreGamesButton", "UI/Buttons/more_games", {0, 0}, {180, 180});
+  Pin(more->gameObject(), kTopRight, {-kCornerOffset.x, kCornerOffset.y});
   more->gameObject()->AddComponent<MoreGamesButton>()->moreGamesImage = more->GetComponent<Image>();
   more->onClick.AddPersistentListener([] {
     if (WindowManager::instance) WindowManager::instance->OpenWindow("MoreGames");
   });
+}
+
+// A title from the text table across the top of the screen, narrowing with the screen.
+GameObject* AddTitle(GameObject* content, const std::string& key, float centerY) {
+  GameObject* title = AddLocalizedLabel(content, "Title", key, {0, 0}, {0, 0}, 80);
+  SpanWidth(title, kTitleMargin, centerY, 150);
+  return title;
 }
 }  // namespace
 
 void BuildLoading() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Loading");
-  AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 300}, {960, 540});
+  SpanWidth(AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 0}, {0, 0}), kTitleMargin, 300,
+            540);
   PlaceAdSceneObjects();
   auto* notifications = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
   notifications->notificationData = Resources::Load<NotificationData>("NotificationData");
@@ -87,12 +105,21 @@ void BuildHome() {
   loader->windowManager = Templates::Get("Prefabs/WindowManager");
   loader->moreGamesManger = Templates::Get("Prefabs/MoreGamesManger");
 
+  // Top to bottom, each clear of the next: the title (narrowing on tall phones), the Play button
+  // with its label on a pill of its own just below it (a tap on the pill plays too), and the
+  // salon standing on the hills, its sign showing a heart.
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Home");
-  AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 450}, {960, 540});
-  AddMoveButton(content, "PlayButton", "UI/Buttons/play", {0, 60}, {300, 300}, "", true, 1, 0.5f,
-                ScreenTransition::Slide);
-  AddLocalizedLabel(content, "PlayLabel", "play", {0, -150}, {900, 130}, 90);
+  SpanWidth(AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 0}, {0, 0}), kTitleMargin, 520,
+            500);
+  Button* play = AddMoveButton(content, "PlayButton", "UI/Buttons/play", {0, 140}, {260, 260}, "", true, 1, 0.5f,
+                               ScreenTransition::Slide);
+  const Vector2 pillSize{420, 140};
+  GameObject* pill = AddPicture(play->gameObject(), "LabelPill", Resources::Load<Sprite>("UI/Buttons/pill_butter"),
+                                {0, -215}, pillSize);
+  pill->GetComponent<Image>()->raycastTarget = true;
+  ScreenParts::AddPillLabel(pill, "PlayLabel", "play", pillSize, 72);
+  AddPicture(content, "Shop", Resources::Load<Sprite>("UI/Home/shop"), {0, -448}, {576, 560});
   NetworkPopupTemplate::Place();
   AddWindowButtons(content);
 }
@@ -100,9 +127,11 @@ void BuildHome() {
 void BuildSelect() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Select");
-  AddLocalizedLabel(content, "Title", "select_title", {0, 700}, {1000, 160}, 80);
-  AddMoveButton(content, "BackButton", "UI/Buttons/back", {-380, 820}, kRound, "", true, -1, 0.5f,
-                ScreenTransition::Slide);
+  AddTitle(content, "select_title", 620);
+  Pin(AddMoveButton(content, "BackButton", "UI/Buttons/back", {0, 0}, kRound, "", true, -1, 0.5f,
+                    ScreenTransition::Slide)
+          ->gameObject(),
+      kTopLeft, kCornerOffset);
   AddMoveButton(content, "Character0", "UI/Characters/character00", {0, 0}, {560, 560}, "", true, 1, 0.5f,
                 ScreenTransition::Slide);
   NetworkPopupTemplate::Place();
@@ -112,8 +141,10 @@ void BuildSalon() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Salon");
   GameObject* character = SalonParts::AddCharacter(content, {0, 290})->character;
-  AddMoveButton(content, "HomeButton", "UI/Buttons/home", {-380, 820}, kRound, "", false, 1, 0.5f,
-                ScreenTransition::Slide);
+  Pin(AddMoveButton(content, "HomeButton", "UI/Buttons/home", {0, 0}, kRound, "", false, 1, 0.5f,
+                    ScreenTransition::Slide)
+          ->gameObject(),
+      kTopLeft, kCornerOffset);
   AddMoveButton(content, "PhotoButton", "UI/Buttons/pill_green", {0, -780}, kPill, "photo", true, 1, 0,
                 ScreenTransition::None, character);
   NetworkPopupTemplate::Place();
@@ -122,7 +153,8 @@ void BuildSalon() {
 void BuildPhoto() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Photo");
-  AddLocalizedLabel(content, "Title", "take_photo", {0, 780}, {1000, 160}, 80);
+  // Above the bunting, clear of the character carried in from the salon.
+  AddTitle(content, "take_photo", 855);
   AddMoveButton(content, "PlayAgainButton", "UI/Buttons/pill", {0, -780}, kPill, "play_again", false, 1, 0.5f,
                 ScreenTransition::Slide);
   NetworkPopupTemplate::Place();
