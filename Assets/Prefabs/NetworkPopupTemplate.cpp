@@ -1,6 +1,7 @@
 #include "Prefabs/NetworkPopupTemplate.h"
 
 #include "DromelSDK/NetworkPopupManager.h"
+#include "Prefabs/WindowParts.h"
 #include "Scenes/ScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -17,10 +18,10 @@ using ScreenParts::Stretch;
 
 namespace NetworkPopupTemplate {
 namespace {
-const Color kInk(0.45f, 0.25f, 0.22f, 1);  // the art's outline brown, for texts on cream
-const Color kShade(0.12f, 0.06f, 0.1f, 0.6f);
-const Vector2 kFrameSize{900, 1100};
-const float kRibbonY = 475;  // the frame's title ribbon, from the frame's centre
+using WindowParts::kFrameSize;
+using WindowParts::kInk;
+using WindowParts::kRibbonY;
+using WindowParts::kShade;
 
 Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 center, Vector2 size) {
   GameObject* go = ScreenParts::Place(ui::CreateUIObject(name, parent->transform()), center, size);
@@ -52,6 +53,8 @@ GameObject* Build() {
   Image* frame = AddImage(panel, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize);
   frame->type = Image::Type::Sliced;
   GameObject* content = frame->gameObject();
+  // The panel grows in from nothing; the frame inside it fits the phone's shape.
+  WindowParts::FitToTallScreens(content);
   AddLabel(content, "Title", "no_internet_title", {0, kRibbonY}, {540, 100}, 56, Color::White());
   Image* picture = AddImage(content, "WifiIcon", "UI/Network/no_signal", {-16, 160}, {672, 552});
   picture->preserveAspect = true;
