@@ -56,28 +56,40 @@ GameObject* BuildManager() {
 }
 
 constexpr float kBannerMargin = 20;  // on each side of the page
-constexpr float kTextLeft = 360;     // the title and the button stand right of the picture
+// A banner as laid out on the reference screen's page; its height follows its width.
+const Vector2 kBannerSize{1000, 1000 * WideBanner::WIDE_BANNER_RATIO};
 
-// Anchored at one point of its parent, centred `offset` from it.
-GameObject* PlaceAt(GameObject* g, Vector2 anchor, Vector2 offset, Vector2 size) {
+// Placed by fractions of its parent, from where it stands (from the centre) on a parent of
+// `parentSize`: on the narrower banners of taller phones it keeps its place and proportions.
+GameObject* PlaceIn(GameObject* g, Vector2 parentSize, Vector2 center, Vector2 size) {
   RectTransform* rt = ScreenParts::Rect(g);
-  rt->SetAnchorMin(anchor);
-  rt->SetAnchorMax(anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(offset);
+  rt->SetAnchorMin((center - size / 2.f) / parentSize + Vector2(0.5f));
+  rt->SetAnchorMax((center + size / 2.f) / parentSize + Vector2(0.5f));
+  rt->SetSizeDelta({0, 0});
+  rt->SetAnchoredPosition({0, 0});
   return g;
+}
+
+// A text of any length (a game's name, a ribbon or button text from the list) shrinks to fit.
+Text* AddFittedText(GameObject* parent, const std::string& name, Vector2 parentSize, Vector2 center, Vector2 size,
+                    int fontSize, Color color) {
+  Text* text = AddText(parent, name, {0, 0}, {0, 0}, fontSize, color);
+  PlaceIn(text->gameObject(), parentSize, center, size);
+  ScreenParts::FitLabel(text);
+  return text;
 }
 
 // A banner across the page: the card, the game's picture at the left with the ribbon over its
 // corner, the title and the button at the right. The page lays it out by its index, so its
-// height follows its width.
+// height follows its width, and all it holds scales with it.
 GameObject* BuildWideBanner() {
   GameObject* t = GameObject::CreateTemplate("WideBanner");
   auto* rt = t->AddComponent<RectTransform>();
   rt->SetAnchorMin({0, 1});
   rt->SetAnchorMax({1, 1});
-  rt->SetSizeDelta({-2 * kBannerMargin, 361});
+  rt->SetSizeDelta({-2 * kBannerMargin, kBannerSize.y});
   auto* banner = t->AddComponent<WideBanner>();
+  const float left = -kBannerSize.x / 2, top = kBannerSize.y / 2;
 
   Image* card = AddPicture(t, "Card", "UI/Promo/card", {0, 0}, {0, 0}, true);
   Stretch(card->gameObject());
@@ -85,24 +97,24 @@ GameObject* BuildWideBanner() {
   banner->bannerImage = picture->AddComponent<Image>();  // the game's picture comes with each banner
   banner->bannerImage->raycastTarget = false;
   banner->bannerImage->preserveAspect = true;
-  PlaceAt(banner->bannerImage->gameObject(), {0, 0.5f}, {185, 0}, {300, 300});
+  PlaceIn(picture, kBannerSize, {left + 185, 0}, {300, 300});
 
+  const Vector2 ribbonSize{260, 84};
   Image* ribbon = AddPicture(t, "Ribbon", "UI/Promo/ribbon", {0, 0}, {0, 0}, false);
-  PlaceAt(ribbon->gameObject(), {0, 1}, {150, -42}, {260, 84});
-  banner->ribbonText = AddText(ribbon->gameObject(), "Text", {0, 4}, {220, 60}, 34, Color::White());
+  PlaceIn(ribbon->gameObject(), kBannerSize, {left + 150, top - 42}, ribbonSize);
+  banner->ribbonText = AddFittedText(ribbon->gameObject(), "Text", ribbonSize, {0, 4}, {220, 60}, 34, Color::White());
 
-  banner->gameTitle = AddText(t, "Title", {0, 0}, {0, 0}, 58, kInk);
-  RectTransform* title = ScreenParts::Rect(banner->gameTitle->gameObject());
-  title->SetAnchorMin({0, 0.5f});
-  title->SetAnchorMax({1, 1});
-  title->SetOffsetMin({kTextLeft, 0});
-  title->SetOffsetMax({-30, -24});
+  // Right of the picture, over the button.
+  banner->gameTitle =
+      AddFittedText(t, "Title", kBannerSize, {165, (top - 24) / 2}, {kBannerSize.x - 390, top - 24}, 58, kInk);
 
+  const Vector2 buttonSize{540, 140};
   Button* button = AddButton(t, "Button", "UI/Buttons/pill", {0, 0}, {0, 0}, true);
-  PlaceAt(button->gameObject(), {1, 0.5f}, {-335, -78}, {540, 140});
+  PlaceIn(button->gameObject(), kBannerSize, {165, -78}, buttonSize);
   button->onClick.AddPersistentCall(banner, "TapOnBanner");
   banner->btnGetFreeImage = button->GetComponent<Image>();
-  banner->btnGetFreeText = AddText(button->gameObject(), "Text", {0, 6}, {490, 110}, 44, Color::White());
+  banner->btnGetFreeText =
+      AddFittedText(button->gameObject(), "Text", buttonSize, {0, 6}, {490, 110}, 44, Color::White());
   banner->btnGetFreeSprites = {Resources::Load<Sprite>("UI/Buttons/pill"),
                                Resources::Load<Sprite>("UI/Buttons/pill_green")};
   return t;

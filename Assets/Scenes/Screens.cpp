@@ -36,6 +36,7 @@ const Vector2 kRound{220, 220};
 const Vector2 kTopLeft{0, 1};
 const Vector2 kCornerOffset{160, -140};
 const Vector2 kTopRight{1, 1};
+constexpr float kCornerButton = 180;  // the home screen's square buttons in its top corners
 // Titles span the screen less this margin on each side.
 constexpr float kTitleMargin = 60;
 
@@ -56,17 +57,22 @@ GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_
 // gate), the rate-us button (it offers itself only once the player has played enough) and the
 // more-games page. Their bindings are scene data.
 void AddWindowButtons(GameObject* content) {
-  Button* parents = ScreenParts::AddButton(content, "ForParentsButton", "UI/Buttons/parents", {0, 0}, {180, 180});
+  Button* parents =
+      ScreenParts::AddButton(content, "ForParentsButton", "UI/Buttons/parents", {0, 0}, {kCornerButton, kCornerButton});
   Pin(parents->gameObject(), kTopLeft, kCornerOffset);
   parents->onClick.AddPersistentListener([] {
     if (WindowManager::instance) WindowManager::instance->OpenWindowWithPerentalControl("ForParents");
   });
 
-  GameObject* rateUs = ScreenParts::Place(ui::CreateUIObject("RateUs", content->transform()), {0, 840}, {420, 140});
-  Button* rate = ScreenParts::AddButton(rateUs, "RateUsButton", "CommonArt/btRate_en", {0, 0}, {420, 140});
+  // Between the corner buttons, narrowing with the screen; its picture keeps its shape.
+  const float margin = kCornerOffset.x + kCornerButton / 2 + 20;
+  GameObject* rateUs = SpanWidth(ui::CreateUIObject("RateUs", content->transform()), margin, 840, 140);
+  Button* rate = ScreenParts::AddButton(rateUs, "RateUsButton", "CommonArt/btRate_en", {0, 0}, {0, 0});
+  ScreenParts::Stretch(rate->gameObject());
   rate->onClick.AddPersistentCall(rate->gameObject()->AddComponent<RateUsButton>(), "PressRateUsButton");
 
-  Button* more = ScreenParts::AddButton(content, "MoreGamesButton", "UI/Buttons/more_games", {0, 0}, {180, 180});
+  Button* more = ScreenParts::AddButton(content, "MoreGamesButton", "UI/Buttons/more_games", {0, 0},
+                                        {kCornerButton, kCornerButton});
   Pin(more->gameObject(), kTopRight, {-kCornerOffset.x, kCornerOffset.y});
   more->gameObject()->AddComponent<MoreGamesButton>()->moreGamesImage = more->GetComponent<Image>();
   more->onClick.AddPersistentListener([] {

@@ -6,7 +6,8 @@
 // minimum size. Any text fails when it reaches past the screen's edge, spills over the edge of a
 // picture beneath it (a text lies wholly on a picture or off it), overlaps another text, overlaps
 // a button it does not belong to or lies under a picture drawn over it; a button fails when it
-// reaches past the screen's edge.
+// reaches past the screen's edge or overlaps another button (one on top of another is two
+// targets for one finger).
 // Only what is shown together is compared: a text under an object built inactive (a panel shown
 // later) meets what lies outside that object, which is shown with it, but not what another
 // inactive panel holds. Objects built inactive are woken once first, as when they are first
@@ -15,7 +16,11 @@
 // pop-up's shade) parts what is drawn on it from what lies beneath it, and a page's content
 // scrolls under what is drawn over it and shown only at times (the header pinned once the page
 // has scrolled). A picture over the whole screen that is always shown with a text and drawn over
-// it still hides it.
+// it still hides it. A text is seen against the topmost picture beneath it that holds it whole;
+// a page's content lies past the screen along the way the page scrolls.
+// Templates are copied into the home screen, where the game's persistent managers stand, so a
+// window that fills itself from them is measured full; and the player has played enough for
+// every offer to be on the screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +38,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -136,11 +142,15 @@ Rect DrawnOnScreen(GameObject* g) {
   return ToScreen(g->transform(), rt ? rt->rect() : Rect());
 }
 
-bool Inside(const Rect& inner, const Rect& outer) {
-  constexpr float kSlack = 0.5f;  // a pixel's rounding
-  return inner.xMin() >= outer.xMin() - kSlack && inner.yMin() >= outer.yMin() - kSlack &&
-         inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+constexpr float kSlack = 0.5f;  // a pixel's rounding
+
+bool InsideAcross(const Rect& inner, const Rect& outer) {
+  return inner.xMin() >= outer.xMin() - kSlack && inner.xMax() <= outer.xMax() + kSlack;
 }
+bool InsideAlong(const Rect& inner, const Rect& outer) {
+  return inner.yMin() >= outer.yMin() - kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+bool Inside(const Rect& inner, const Rect& outer) { return InsideAcross(inner, outer) && InsideAlong(inner, outer); }
 
 std::string Describe(const Rect& r) {
   return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", r.xMin(), r.yMin(), r.xMax(), r.yMax());
@@ -195,11 +205,21 @@ class Place {
 
   // Buttons do not change with the language.
   void CheckButtons(std::vector<std::string>& failures) const {
-    for (const ButtonItem& button : buttons) {
-      const Rect r = DrawnOnScreen(button.button->gameObject());
-      if (!Inside(r, Screen()))
-        failures.push_back(fmt::format("{}: the button {} reaches past the screen's edge: {} (at {})", name,
-                                       PathOf(button.button->gameObject()), Describe(r), size.Name()));
+    auto fail = [&](const std::string& what) {
+      failures.push_back(fmt::format("{}: {} (at {})", name, what, size.Name()));
+    };
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      GameObject* g = buttons[i].button->gameObject();
+      const Rect r = DrawnOnScreen(g);
+      if (!OnScreen(r, buttons[i].at))
+        fail(fmt::format("the button {} reaches past the screen's edge: {}", PathOf(g), Describe(r)));
+      for (size_t j = i + 1; j < buttons.size(); ++j) {
+        GameObject* other = buttons[j].button->gameObject();
+        if (IsBelow(other, g) || !ShownTogether(buttons[i].at.hidden, buttons[j].at.hidden) ||
+            Apart(buttons[i].at, buttons[j].at))
+          continue;
+        if (r.Overlaps(DrawnOnScreen(other))) fail(fmt::format("the button {} overlaps {}", PathOf(g), PathOf(other)));
+      }
     }
   }
 
@@ -224,13 +244,26 @@ class Place {
                          text->resizeTextMinSize));
       if (text->text.empty()) continue;
       const Rect& r = bounds[i];
-      if (!Inside(r, Screen())) fail(fmt::format("{} reaches past the screen's edge: {}", what, Describe(r)));
-      for (size_t k = 0; k < at.order; ++k) {
-        // A button's own picture counts (its caption stays on it); another button is met below.
+      if (!OnScreen(r, at)) fail(fmt::format("{} reaches past the screen's edge: {}", what, Describe(r)));
+      // A button's own picture counts (its caption stays on it); another button is met below.
+      auto beneath = [&](size_t k) -> Image* {
         Image* picture = Visible(drawn[k], at);
         if (!picture || (picture->GetComponent<Selectable>() && !IsBelow(g, picture->gameObject())) ||
             Apart(drawn[k].at, at))
-          continue;
+          return nullptr;
+        return picture;
+      };
+      // The text is seen against the topmost picture beneath it that holds it whole; what lies
+      // under that picture is covered where the text is.
+      size_t seenFrom = 0;
+      for (size_t k = at.order; k-- > 0;)
+        if (Image* picture = beneath(k); picture && Inside(r, DrawnOnScreen(picture->gameObject()))) {
+          seenFrom = k;
+          break;
+        }
+      for (size_t k = seenFrom; k < at.order; ++k) {
+        Image* picture = beneath(k);
+        if (!picture) continue;
         const Rect under = DrawnOnScreen(picture->gameObject());
         if (r.Overlaps(under) && !Inside(r, under))
           fail(fmt::format("{} spills over the edge of the picture {} beneath it: {} past {}", what,
@@ -281,6 +314,12 @@ class Place {
   }
 
   Rect Screen() const { return Rect(0, 0, static_cast<float>(size.width), static_cast<float>(size.height)); }
+  // A page's content lies past the screen along the way it scrolls, until it is scrolled in.
+  bool OnScreen(const Rect& r, const Where& at) const {
+    const ScrollRect* scroll = at.scrollsIn;
+    return (scroll && scroll->horizontal ? true : InsideAcross(r, Screen())) &&
+           (scroll && scroll->vertical ? true : InsideAlong(r, Screen()));
+  }
   struct GraphicItem {
     Graphic* graphic;
     Where at;
@@ -327,9 +366,14 @@ class Place {
   std::vector<ButtonItem> buttons;
 };
 
-// A world of the game at one phone size.
+// A world of the game at one phone size, with a player who has played enough for every offer to
+// stand on the screens (the rate-us button).
 struct GameAt {
-  explicit GameAt(const PhoneSize& size) : world{Options(size)} { GameBuild::RegisterStartupHooks(); }
+  explicit GameAt(const PhoneSize& size) : world{Options(size)} {
+    GameBuild::RegisterStartupHooks();
+    Preferences::SetInt("app launch", 1);
+    Preferences::SetInt("finish game", 2);
+  }
   static TestWorld::Options Options(const PhoneSize& size) {
     TestWorld::Options o = GameWorldOptions();
     o.width = size.width;
@@ -374,22 +418,28 @@ TEST(TextsFit, EveryTemplatesTextsFitInEveryLanguageAtEveryPhoneSize) {
   size_t windows = 0;
   for (const PhoneSize& size : kSizes) {
     GameAt game(size);
+    // On the home screen, where the entry object has made the game's persistent managers and
+    // their first frames have run, so a window that fills itself from them (the more-games page
+    // with its banners) is measured full.
+    const std::vector<SceneBuildEntry> list = GameBuild::BuildList();
+    auto home = std::find_if(list.begin(), list.end(), [](const SceneBuildEntry& e) { return e.name == "Home"; });
+    ASSERT_NE(home, list.end());
+    game.world.StartWithScene(home->name, home->build);
+    game.world.Step();
     // Each template with a text, copied as the game copies it: onto a canvas of its own unless it
     // brings one.
     std::vector<std::pair<std::string, GameObject*>> copies;
-    game.world.StartWithScene("Templates", [&] {
-      for (const std::string& path : Templates::Paths()) {
-        GameObject* original = Templates::Get(path);
-        if (!original || original->GetComponentsInChildren<Text>(true).empty()) continue;
-        Transform* parent = nullptr;
-        if (!original->GetComponent<Canvas>()) {
-          GameObject* canvas = ui::CreateUIObject("Canvas");
-          canvas->AddComponent<Canvas>();
-          parent = canvas->transform();
-        }
-        copies.emplace_back(path, Instantiate(original, parent, false));
+    for (const std::string& path : Templates::Paths()) {
+      GameObject* original = Templates::Get(path);
+      if (!original || original->GetComponentsInChildren<Text>(true).empty()) continue;
+      Transform* parent = nullptr;
+      if (!original->GetComponent<Canvas>()) {
+        GameObject* canvas = ui::CreateUIObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        parent = canvas->transform();
       }
-    });
+      copies.emplace_back(path, Instantiate(original, parent, false));
+    }
     for (auto& [path, copy] : copies) {
       Place place(path, {copy}, size);
       windows += place.HasLocalizedTexts();
