@@ -217,40 +217,53 @@ std::vector<TextRenderer::Line> TextRenderer::Wrap(std::string_view utf8, const 
     if (s.maxWidth <= 0 || para.empty()) {
       out.push_back({std::u32string(para), rtl});
     } else {
-      // Greedy over the break opportunities; a piece wider than the line on its own breaks
-      // between characters.
-      std::vector<std::u32string_view> pieces;
+      // Greedy over the words (what lies between spaces), each kept whole where a line holds it,
+      // so Japanese written with spaces between its phrases breaks at the spaces. A word wider
+      // than the line breaks at the opportunities inside it (between Chinese or Japanese
+      // characters), and a piece of it wider than the line on its own between characters.
+      std::vector<std::vector<std::u32string_view>> words(1);  // each word's pieces
       std::size_t p0 = 0;
       for (std::size_t i = 0; i < para.size(); ++i)
         if (BreakAfter(para, i)) {
-          pieces.push_back(para.substr(p0, i + 1 - p0));
+          words.back().push_back(para.substr(p0, i + 1 - p0));
           p0 = i + 1;
+          if (IsSpace(para[i]) && i + 1 < para.size()) words.emplace_back();
         }
       const int maxW = static_cast<int>(std::floor(s.maxWidth));
       auto fits = [&](std::u32string_view line) { return ShownWidth(line, rtl, s.pixelSize, s.style) <= maxW; };
       std::u32string line;
-      for (auto piece : pieces) {
-        std::u32string candidate = line + std::u32string(piece);
-        if (fits(candidate)) {
-          line = std::move(candidate);
-          continue;
+      auto endLine = [&] {
+        out.push_back({std::u32string(TrimRight(line)), rtl});
+        line.clear();
+      };
+      // Puts a stretch on the line, or on a new line when this one cannot take it; false when
+      // not even a line of its own holds it (the new line is then begun, empty).
+      auto place = [&](std::u32string_view stretch) {
+        if (fits(line + std::u32string(stretch))) {
+          line += stretch;
+          return true;
         }
-        if (!line.empty()) {
-          out.push_back({std::u32string(TrimRight(line)), rtl});
-          line.clear();
-        }
-        if (fits(piece)) {
-          line = std::u32string(piece);
-          continue;
-        }
-        for (char32_t c : piece) {
-          std::u32string next = line + c;
-          if (!line.empty() && !fits(next)) {
-            if (wordsBroken && !IsSpace(c)) *wordsBroken = true;
-            out.push_back({std::u32string(TrimRight(line)), rtl});
-            line.assign(1, c);
-          } else {
-            line = std::move(next);
+        if (line.empty()) return false;
+        endLine();
+        if (!fits(stretch)) return false;
+        line = std::u32string(stretch);
+        return true;
+      };
+      for (const auto& pieces : words) {
+        std::u32string word;
+        for (auto piece : pieces) word += piece;
+        if (place(word)) continue;
+        for (auto piece : pieces) {
+          if (place(piece)) continue;
+          for (char32_t c : piece) {
+            std::u32string next = line + c;
+            if (!line.empty() && !fits(next)) {
+              if (wordsBroken && !IsSpace(c)) *wordsBroken = true;
+              endLine();
+              line.assign(1, c);
+            } else {
+              line = std::move(next);
+            }
           }
         }
       }

@@ -104,6 +104,10 @@ TEST(TextRendererTest, LinesBreakWhereEachLanguageAllows) {
       {"no Japanese line begins with 。", U"えらんでね。", U"えらんでね", {U"えらんで", U"ね。"}},
       {"no Japanese line begins with a small kana", U"あそぼうちょっと", U"あそぼうち", {U"あそぼう", U"ちょっと"}},
       {"no line ends with an opening bracket", U"あいう「えお」", U"あいう「", {U"あいう", U"「えお」"}},
+      {"Japanese written with spaces between its phrases breaks at the spaces",
+       U"ほしを 5つ ちょうだいね",
+       U"ほしを 5つ ちょう",
+       {U"ほしを 5つ", U"ちょうだいね"}},
       {"Korean between words", U"친구를 골라요", U"친구를 골", {U"친구를", U"골라요"}},
   };
   for (const Case& c : cases) {
