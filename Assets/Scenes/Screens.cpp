@@ -143,18 +143,7 @@ void BuildSelect() {
   NetworkPopupTemplate::Place();
 }
 
-void BuildSalon() {
-  GameObject* content = ScreenParts::CreateScreenRoot();
-  AddBackground(content, "UI/Backgrounds/Salon");
-  GameObject* character = SalonParts::AddCharacter(content, {0, 290})->character;
-  Pin(AddMoveButton(content, "HomeButton", "UI/Buttons/home", {0, 0}, kRound, "", false, 1, 0.5f,
-                    ScreenTransition::Slide)
-          ->gameObject(),
-      kTopLeft, kCornerOffset);
-  AddMoveButton(content, "PhotoButton", "UI/Buttons/pill_green", {0, -780}, kPill, "photo", true, 1, 0,
-                ScreenTransition::None, character);
-  NetworkPopupTemplate::Place();
-}
+void BuildSalon() { SalonParts::BuildSalon(); }
 
 void BuildPhoto() {
   GameObject* content = ScreenParts::CreateScreenRoot();

@@ -2,21 +2,53 @@
 // The salon's screen controller. The salon's other objects reach it through `instance`: the
 // strands ask whether a point lies over the head, the thumbnails create their items under its
 // screen, the items put their expression on its face and load their pictures from its sprite
-// paths. On creation it dresses the chosen character from that character's atlas.
+// paths. On creation it dresses the chosen character from that character's atlas and makes its
+// strands; on its first frame it builds the strip's pages one a frame, walks the character in and
+// lays the strands out. Every frame it applies the active hair tool to the strands under the
+// finger, with the tool's sound, particles and the face's reaction. Its buttons: the categories,
+// the photo (behind the gallery permission), the album and home.
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Gameplay/Face.h"
+#include "Scripts/Gameplay/HairCharacter.h"
+#include "Scripts/Gameplay/PanelsData.h"
+#include "Scripts/Gameplay/ToggleItemKind.h"
 #include "Scripts/Shell/Screens/GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/anim/Gradient.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+class Hair;
+class SnapScrollRect;
+
+namespace engine {
+class ParticleSystem;
+}
 
 class GamePlayManager : public GameScene {
   ENGINE_COMPONENT(GamePlayManager, GameScene)
 
  public:
+  // A spray toggle's choice: a numbered strand sprite, or (number 0) the colours of a gradient.
+  struct SprayData {
+    int hairSpriteNumber = 0;
+    std::optional<engine::Gradient> sprayGradient;
+  };
+
+  // What character n is dressed and laid out from, and the analytics event of its choice.
+  struct CharacterAssets {
+    std::string atlasPath, head, body, pupils, happyFace, headBackWhite, headBackSkin;
+    std::string layoutPath, selectEvent;
+  };
+  static CharacterAssets AssetsOf(int n);
+
   // The salon's controller while the salon scene lives; empty once it has ended.
   static engine::Ref<GamePlayManager> instance;
 
@@ -61,14 +93,133 @@ class GamePlayManager : public GameScene {
   engine::Ref<engine::Image> faceImage;
   engine::Ref<engine::Image> headBackWhiteImage;
   engine::Ref<engine::Image> headBackSkinImage;
+  engine::Ref<engine::GameObject> body;
+  // Worn by character 3 only.
+  engine::Ref<engine::Image> hat;
+  engine::Ref<engine::RectTransform> itemsContent;
+  engine::Ref<engine::RectTransform> scrollPanel;
+  engine::Ref<SnapScrollRect> scrollRectSnap;
+  // Page templates; each entry becomes its built page.
+  std::vector<engine::Ref<engine::GameObject>> panels;
+  engine::Ref<engine::GameObject> hairTemplate;
+  engine::Ref<engine::Transform> hairsBack;
+  engine::Ref<engine::Transform> hairsFront;
+  engine::Ref<engine::GameObject> sprayParticles;
+  engine::Ref<engine::GameObject> showerParticles;
+  engine::Ref<engine::GameObject> scisorsParticles;
+  engine::Ref<engine::GameObject> hairDrayerParticles;
+  engine::Ref<engine::GameObject> changeHairShapeParticles;
+  engine::Ref<engine::GameObject> panelAbum;
+  engine::Ref<engine::GameObject> panelPermission;
+
+  // Presses start no tool within this distance above the strip's top edge.
+  float bottomLineAddOffset = 200;
+  float bottomLineUserInteraction = 0;
+  std::vector<engine::Ref<Hair>> allHairs;
+  std::vector<HairCharacter> hairCharacterDatas;
+  PanelsData sprayPanelsDatas;
+  std::vector<int> LockedPanels;
+  ToggleItemKind currentToggleItemKind = ToggleItemKind::None;
+  std::map<int, SprayData> sprayDataByPanelIndex;
+  std::vector<Hair*> touchedHair;
+  engine::Vector2 lastTouchPosition{0, 0};
+  bool canActiveItem = true;
+  bool stopCutSounds = false;
+  bool needToDelayScale = true;
+  bool needToDelayMove = true;
+  bool isShowAlbumn = false;
+  engine::Ref<engine::ParticleSystem> showerParticlesClone;
+  engine::Ref<engine::ParticleSystem> sprayParticlesClone;
+  engine::Ref<engine::ParticleSystem> scisorsParticlesClone;
+  engine::Ref<engine::ParticleSystem> changeHairShapeParticlesClone;
+  engine::Ref<engine::ParticleSystem> hairDrayerParticlesClone;
+
+  static void DeclareMessages(engine::MessageMap<GamePlayManager>& m) {
+    m.Add("AfterCharacterFirstMove", &GamePlayManager::AfterCharacterFirstMove);
+    m.Add("SetTweenDelay", &GamePlayManager::SetTweenDelay);
+    m.Add("SetRelaxingFace", &GamePlayManager::SetRelaxingFace);
+    m.Add("CharacterRepeatAnim", &GamePlayManager::CharacterRepeatAnim);
+    m.Add("OpenCategoryWindow", &GamePlayManager::OpenCategoryWindow);
+    m.Add("Snapshot", &GamePlayManager::Snapshot);
+    m.Add("ShowAlbum", &GamePlayManager::ShowAlbum);
+    m.Add("HideAlbum", &GamePlayManager::HideAlbum);
+    m.Add("HidePanelPermission", &GamePlayManager::HidePanelPermission);
+    m.Add("RequestPermission", &GamePlayManager::RequestPermission);
+    m.Add("HomeScreen", &GamePlayManager::HomeScreen);
+  }
 
   bool NeedToDisplayBanner() override { return true; }
   bool PrepareForBannerView(bool displayBanner) override { return true; }
+  void OnBannerShow() { PrepareForBannerView(true); }
 
   void Awake() override;
   // The salon's own first-frame step, in place of the screen base's.
   void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
   // Whether a screen point lies over a collider tagged "Head".
   bool IsTouchingHead(engine::Vector3 position) const;
+
+  // The buttons.
+  void OpenCategoryWindow();
+  void Snapshot();
+  void ShowAlbum();
+  void HideAlbum();
+  void HidePanelPermission();
+  void RequestPermission();
+  void HomeScreen();
+  void ShowPanelPermission(bool ishowAlbum);
+  void CompleteRequestPermission();
+
+  // The strip's, the toggles' and the locks' events.
+  void OnPremiumAction(const std::string& itemKey, int itemID);
+  void MoveToPanel(int panelIndex);
+  void ToggleItemSwitchToOn(ToggleItemKind toggleItemKind);
+  void HairSprayItemSwitchToOn(const std::string& thumbFileName);
+  void UnlockCurrentPanel();
+  SprayData LoadSprayData(const std::string& thumbFileName) const;
+
+  // Lays the strands out from their records, then sways them into place.
+  void InitHairs();
+  engine::Routine BuildPanels();
+  void CharacterRepeatAnim();
+  void SetTweenDelay(bool isMove);
+  void SetRelaxingFace();
+  void AfterCharacterFirstMove(float trgetY);
+
+  // The tools, applied on every held frame to the strands in touchedHair.
+  void ApplySoap();
+  void ApplyShowerFaucet();
+  void ApplyTowel();
+  void ApplyHairDrayer();
+  void ApplyComb();
+  void ApplyScisors();
+  void ApplyHairGrow();
+  void ApplyRazor();
+  void ApplyShaver();
+  void ApplyCurlerSmall();
+  void ApplyCurlerBig();
+  void ApplyStraitener();
+  void ApplyHairSpray();
+  void PlayChangeHairShapeParticles();
+  // A falling copy of the strand's cut-off part, from height up to preHeight.
+  void PlayHairCutParticles(Hair* hair, float preHeight, float height);
+  engine::Routine StopShaveSoundsForTime(float time);
+
+ private:
+  bool PermissionGranted() const;
+  void MoveToPhoto();
+  void ReleasePress();
+  void ApplyTool();
+  // The pointer as a world point (the salon's canvas maps screen to world one to one).
+  engine::Vector3 Pointer() const;
+  // The particle copy of a template at the pointer, drawn right after the character.
+  engine::ParticleSystem* ParticlesAtPointer(engine::Ref<engine::ParticleSystem>& clone,
+                                             const engine::GameObject* particlesTemplate);
+  void PlaySoundWhenSilent(const std::string& clipName) const;
+  void DragTouched();
+  template <class Setter>
+  void ChangeShape(Setter setter, const char* sound);
+  void PutAfterCharacter(engine::GameObject* go) const;
 };

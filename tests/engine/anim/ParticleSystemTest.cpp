@@ -133,5 +133,32 @@ TEST_F(ParticleFixture, StartColoursComeFromTheGradient) {
   EXPECT_GT(maxR, 0.8f);
 }
 
+// A fixed gradient holds each key's colour from the key before up to its own time, so particles
+// take one of the key colours and never a blend.
+TEST_F(ParticleFixture, AFixedGradientGivesOnlyKeyColours) {
+  const Gradient fixed({{0.5f, Color::Red()}, {1.0f, Color::Blue()}}, Gradient::Mode::Fixed);
+  const struct {
+    float t;
+    Color expected;
+  } cases[] = {
+      {0.0f, Color::Red()}, {0.5f, Color::Red()}, {0.51f, Color::Blue()}, {1.0f, Color::Blue()}, {2.0f, Color::Blue()}};
+  for (const auto& c : cases) EXPECT_EQ(fixed.Evaluate(c.t), c.expected) << "at " << c.t;
+  EXPECT_EQ(Gradient({{0.5f, Color::Red()}, {1.0f, Color::Blue()}}).Evaluate(0.75f).r, 0.5f)
+      << "blending stays the default";
+
+  ps->startColor = fixed;
+  ps->bursts = {{0.0f, 60}};
+  ps->Play();
+  world.Step();
+  int reds = 0, blues = 0;
+  for (const auto& p : ps->Particles()) {
+    reds += p.color == Color::Red();
+    blues += p.color == Color::Blue();
+  }
+  EXPECT_EQ(reds + blues, ps->particleCount());
+  EXPECT_GT(reds, 10);
+  EXPECT_GT(blues, 10);
+}
+
 }  // namespace
 }  // namespace engine

@@ -41,16 +41,24 @@ TEST_F(FaceScreenshot, TheSixCharactersSideBySide) {
     back->AddComponent<Image>()->color = Color(1.f, 0.965f, 0.918f, 1.f);
   });
   Vector2 eyes[6];
+  GamePlayManager* managers[6] = {};
   for (int n = 1; n <= 6; ++n) {
     Preferences::SetInt("character index", n);
     GameObject* cell = ui::CreateUIObject(fmt::format("Character{}", n), content->transform());
     const Vector2 at{-360.f + 360.f * ((n - 1) % 3), (n <= 3) ? 500.f : -300.f};
     ScreenParts::Rect(cell)->SetAnchoredPosition(at);
     cell->transform()->SetLocalScale({kScale, kScale, 1});
-    SalonParts::AddCharacter(cell, {0, 0});
+    managers[n - 1] = SalonParts::AddCharacter(cell, {0, 0});
     eyes[n - 1] = Vector2(540, 960) + at;
   }
-  world.Step(8);
+  world.Step();
+  for (GamePlayManager* m : managers) {  // each stands in its cell: no walk-in
+    Lerpix::Stop(m->character);
+    m->CancelInvoke();
+    m->character->transform()->SetLocalEulerAngles({0, 0, 0});
+    ScreenParts::Rect(m->character)->SetAnchoredPosition({0, 0});
+  }
+  world.Step(7);
   auto frame = Save("faces.png");
   ASSERT_TRUE(frame);
   for (int n = 1; n <= 6; ++n) {

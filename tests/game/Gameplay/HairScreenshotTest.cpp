@@ -38,7 +38,8 @@ TEST_P(HairScreenshot, TheLayoutSitsOnItsCharacter) {
   const int n = GetParam();
   StartHairSalon(n);
   ScreenParts::AddBackground(manager->screen->gameObject(), "UI/Backgrounds/Salon");
-  face->FreezeAndSmile();  // no blink between the two pictures
+  face->FreezeAndSmile();                        // no blink between the two pictures
+  manager->hat->gameObject()->SetActive(false);  // character 3's hat would hide the crown in both
   auto bald = Frame(fmt::format("hair-character-{:02d}-bald.png", n));
   ASSERT_TRUE(bald);
 

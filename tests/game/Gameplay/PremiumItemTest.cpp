@@ -201,8 +201,8 @@ TEST_F(PremiumItemTest, ARewardForAnItemGoneMeanwhileIsStillKept) {
 }
 
 TEST_F(PremiumItemTest, OpeningWithNobodyListeningOnlySaysSo) {
-  PremiumItem::OnPremiumAction.Clear();
   StartStrip();
+  PremiumItem::OnPremiumAction.Clear();  // the salon listens from its start
   world.Logs().Clear();
   LockA()->OnClick();
   EXPECT_EQ(world.Logs().Count("onRewarded"), 1);

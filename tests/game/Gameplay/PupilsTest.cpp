@@ -15,6 +15,12 @@ namespace {
 // The pupils of the salon's character, in screen pixels.
 class PupilsTest : public SalonFixture {
  protected:
+  // The salon's tool loop, which sets the eyes following on its own presses, is off: here the
+  // tests say when the eyes follow.
+  void StartSalon() {
+    SalonFixture::StartSalon();
+    manager->SetEnabled(false);
+  }
   Transform* pupils() const { return face->pupils->transform(); }
   Vector2 Offset() const {
     Vector3 p = pupils()->position();

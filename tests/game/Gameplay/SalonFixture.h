@@ -15,6 +15,7 @@
 #include "Scripts/Gameplay/Face.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
 #include "Scripts/Shell/Audio/OneShotSound.h"
+#include "Scripts/Shell/Tween/Lerpix.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Templates.h"
@@ -47,6 +48,12 @@ class SalonFixture : public ::testing::Test {
     });
     world.Step();
     ASSERT_NE(manager, nullptr);
+    // The character stands at its place: no walk-in, no idle sway, no relaxed face on its way in.
+    Lerpix::Stop(manager->character);
+    manager->CancelInvoke();
+    manager->character->transform()->SetLocalEulerAngles({0, 0, 0});
+    dynamic_cast<engine::RectTransform*>(manager->character->transform())
+        ->SetAnchoredPosition({kEyes.x - 540, kEyes.y - 960});
     face = manager->face.get();
     ASSERT_NE(face, nullptr);
   }

@@ -17,6 +17,7 @@
 #include "DromelSDK/PanelLoadAds.h"
 #include "Prefabs/ManagerTemplates.h"
 #include "Scenes/SalonParts.h"
+#include "Scripts/Shell/Tween/Lerpix.h"
 #include "Scenes/ScreenParts.h"
 #include "Scenes/StripParts.h"
 #include "Scripts/Gameplay/ContentTouchManager.h"
@@ -114,6 +115,11 @@ class StripFixture : public ::testing::Test {
     world.Step();  // its first frame
     ASSERT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), o.buildIndex);
     ASSERT_NE(strip.snap, nullptr);
+    // The salon's banner asked for as it starts, and its walk-in with the relaxed face on the way,
+    // are not what these tests look at.
+    ads->requests.clear();
+    salon->CancelInvoke();
+    Lerpix::Stop(salon->character);
   }
   void StartStrip() { StartStrip(Options{}); }
 

@@ -71,11 +71,14 @@ TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) 
   ASSERT_TRUE(g.WaitForScene("Select"));
   g.world.Tap(g.CenterOf("Canvas/Content/Character0"));
   ASSERT_TRUE(g.WaitForScene("Salon"));
-  g.world.Step(10);  // the slide's tween settles
+  g.world.StepSeconds(2.0);  // the slide and the walk-in settle
   Ref<GameObject> character(g.world.Find("Canvas/Content/Character"));
   ASSERT_TRUE(character);
   Vector3 pose = character->transform()->position();
-  g.world.Tap(g.CenterOf("Canvas/Content/PhotoButton"));
+  // The photo asks for the gallery first; allowed, it moves on.
+  g.world.Tap(g.CenterOf("Canvas/Content/SnapshotButton"));
+  g.world.Step(2);
+  g.world.Tap(g.CenterOf("Canvas/Content/PanelPermission/Card/AllowButton"));
   ASSERT_TRUE(g.WaitForScene("Photo"));
   ASSERT_TRUE(character);  // carried, not destroyed with the salon
   EXPECT_NEAR(character->transform()->position().x, pose.x, 1e-3);
@@ -125,7 +128,9 @@ TEST(GameFlow, LaterVisitsToHomeMakeNoSecondCopyOfAnyManager) {
   // Third visit: round the whole game.
   ASSERT_TRUE(g.Move("PlayButton", "Select"));
   ASSERT_TRUE(g.Move("Character0", "Salon"));
-  ASSERT_TRUE(g.Move("PhotoButton", "Photo"));
+  g.world.Tap(g.CenterOf("Canvas/Content/SnapshotButton"));  // the gallery popup first
+  g.world.Step(2);
+  ASSERT_TRUE(g.Move("PanelPermission/Card/AllowButton", "Photo"));
   ASSERT_TRUE(g.Move("PlayAgainButton", "Home"));
   g.world.Step(2);
   EXPECT_EQ(counts(), one);

@@ -1,0 +1,135 @@
+// Leaving the salon through its buttons in the running game: home, the photo behind the gallery
+// permission, the album, and the interstitials asked for on the way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DromelSDK/AdManager.h"
+#include "Scripts/Gameplay/GamePlayManager.h"
+#include "Scripts/Shell/Screens/ScreenLoader.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/device/Preferences.h"
+#include "game/RunningGame.h"
+#include "platform/gallery/GalleryScript.h"
+
+using namespace engine;
+using platform::gallery::GalleryScript;
+using platform::gallery::Permission;
+
+namespace {
+
+class LeavingTest : public ::testing::Test {
+ protected:
+  RunningGame g;
+  AdManager::TestSeam* ads = nullptr;
+
+  void SetUp() override {
+    ads = &AdManager::InstallTestSeam();
+    ASSERT_TRUE(g.WaitForScene("Home"));
+    FromHomeToSalon();
+  }
+  // Play, the character, and the salon settled after its walk-in; no ad asked for yet.
+  void FromHomeToSalon() {
+    g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
+    ASSERT_TRUE(g.WaitForScene("Select"));
+    g.world.Tap(g.CenterOf("Canvas/Content/Character0"));
+    ASSERT_TRUE(g.WaitForScene("Salon"));
+    g.world.StepSeconds(2.0);
+    ads->requests.clear();
+  }
+  GamePlayManager* Salon() const { return GamePlayManager::instance.get(); }
+  void Press(const char* button) {
+    g.world.Tap(g.CenterOf(std::string("Canvas/Content/") + button));
+    g.world.Step(2);
+  }
+  std::vector<std::string> Interstitials() const {
+    std::vector<std::string> positions;
+    for (const auto& r : ads->requests)
+      if (r.type == AdUnitConfig::AdType::Interstitial) positions.push_back(r.position);
+    return positions;
+  }
+  void GrantAsked() {
+    GalleryScript::SetPermission(Permission::Granted);
+    Preferences::SetInt("grant_permission", 1);
+  }
+};
+
+TEST_F(LeavingTest, HomeAsksForBackhomeThenSlidesHomeInHalfASecond) {
+  const float start = Time::time();
+  Press("HomeButton");
+  EXPECT_EQ(Interstitials(), std::vector<std::string>{"backhome"});
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  EXPECT_NEAR(Time::time() - start, 0.5f, 0.15f);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+}
+
+TEST_F(LeavingTest, TheFirstSnapshotShowsNoInterstitialAndLaterOnesShowSnapshotFirst) {
+  GrantAsked();
+  Ref<GameObject> character(Salon()->character.get());
+  Press("SnapshotButton");
+  ASSERT_TRUE(g.WaitForScene("Photo"));
+  EXPECT_TRUE(Interstitials().empty()) << "\"rate\" is still 0 on the first photo";
+  EXPECT_TRUE(character) << "carried into the photo";
+
+  Preferences::SetInt("rate", 1);
+  g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  FromHomeToSalon();
+  Press("SnapshotButton");
+  ASSERT_TRUE(g.WaitForScene("Photo"));
+  ASSERT_FALSE(Interstitials().empty());
+  EXPECT_EQ(Interstitials().front(), "snapshot");
+}
+
+TEST_F(LeavingTest, TheAlbumAskedBeforeThePermissionOpensThePopupAndAllowingOpensTheAlbumDirectly) {
+  GalleryScript::SetPermission(Permission::ShouldAsk);
+  GalleryScript::SetRequestAnswer(Permission::Granted);
+  Press("AlbumButton");
+  EXPECT_TRUE(g.world.Logs().Contains("CheckPermission:ShouldAsk"));
+  EXPECT_TRUE(Salon()->panelPermission->activeSelf());
+  EXPECT_TRUE(Salon()->isShowAlbumn);
+  EXPECT_EQ(Interstitials(), std::vector<std::string>{"open_permission"});
+
+  ads->requests.clear();
+  Press("PanelPermission/Card/AllowButton");
+  EXPECT_EQ(Preferences::GetInt("grant_permission", 0), 1);
+  EXPECT_FALSE(Salon()->panelPermission->activeSelf());
+  EXPECT_TRUE(Salon()->panelAbum->activeSelf());
+  EXPECT_TRUE(Interstitials().empty()) << "no open_album after the popup";
+
+  Press("PanelAlbum/Card/CloseButton");
+  EXPECT_FALSE(Salon()->panelAbum->activeSelf());
+  EXPECT_EQ(Interstitials(), std::vector<std::string>{"close_album"});
+  ads->requests.clear();
+  Press("AlbumButton");
+  EXPECT_EQ(Interstitials(), std::vector<std::string>{"open_album"}) << "granted and asked: straight in";
+}
+
+// Granted by the system but never asked in the game: the popup still shows once.
+TEST_F(LeavingTest, TheSnapshotWaitsForThePopupOnAFreshInstallEvenWhenTheSystemGrants) {
+  GalleryScript::SetPermission(Permission::Granted);
+  Press("SnapshotButton");
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Salon");
+  EXPECT_TRUE(Salon()->panelPermission->activeSelf());
+  EXPECT_FALSE(Salon()->isShowAlbumn);
+  Press("PanelPermission/Card/AllowButton");
+  ASSERT_TRUE(g.WaitForScene("Photo")) << "the snapshot runs again and passes";
+}
+
+TEST_F(LeavingTest, ADeniedRequestKeepsThePopupAndStoresTheAsking) {
+  GalleryScript::SetPermission(Permission::ShouldAsk);
+  GalleryScript::SetRequestAnswer(Permission::Denied);
+  Press("SnapshotButton");
+  Press("PanelPermission/Card/AllowButton");
+  EXPECT_TRUE(Salon()->panelPermission->activeSelf());
+  EXPECT_EQ(Preferences::GetInt("grant_permission", 0), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Salon");
+  ads->requests.clear();
+  Press("PanelPermission/Card/NotNowButton");
+  EXPECT_FALSE(Salon()->panelPermission->activeSelf());
+  EXPECT_EQ(Interstitials(), std::vector<std::string>{"close_permission"});
+}
+
+}  // namespace
