@@ -24,6 +24,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/anim/ParticleSystem.h"
 #include "Scripts/Gameplay/ToggleItemKind.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestWorld.h"
