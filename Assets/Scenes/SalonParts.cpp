@@ -209,6 +209,26 @@ void AddParticleTemplates(GamePlayManager& m, GameObject* holder) {
   });
 }
 
+// A button held at a corner of the screen (anchor (0,1) top left, (1,1) top right), `offset` from it.
+Button* AddCornerButton(GameObject* content, const std::string& name, const std::string& sprite, Vector2 corner,
+                        Vector2 offset, Vector2 size) {
+  Button* button = ScreenParts::AddButton(content, name, sprite, offset, size);
+  RectTransform* rt = ScreenParts::Rect(button->gameObject());
+  rt->SetAnchorMin(corner);
+  rt->SetAnchorMax(corner);
+  rt->SetAnchoredPosition(offset);
+  return button;
+}
+
+// A part of the chair, drawn in the background's space: both parts centre 445 below the screen's.
+Transform* AddChairPart(GameObject* content, const std::string& name, const char* sprite, Vector2 size) {
+  GameObject* part = ScreenParts::Place(ui::CreateUIObject(name, content->transform()), {0, -445}, size);
+  auto* image = part->AddComponent<Image>();
+  image->sprite = Resources::Load<Sprite>(sprite);
+  image->raycastTarget = false;
+  return part->transform();
+}
+
 // Stand-ins of the album and the gallery-permission popup: a dimmed screen with a card.
 GameObject* AddPanel(GameObject* content, const std::string& name, const char* title, const char* message) {
   GameObject* panel = ui::CreateUIObject(name, content->transform());
@@ -246,7 +266,7 @@ void AddPanels(GamePlayManager& m, GameObject* content) {
 void BuildSalon() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   ScreenParts::AddBackground(content, "UI/Backgrounds/Salon");
-  AddCharacter(content, {0, 290}, [content](GamePlayManager& m) {
+  GamePlayManager* manager = AddCharacter(content, {0, 290}, [content](GamePlayManager& m) {
     GameObject* holder = ui::CreateUIObject("Templates", content->transform());
     holder->SetActive(false);
     m.hairTemplate = Templates::Get(HairTemplates::kStrandPath);
@@ -281,17 +301,26 @@ void BuildSalon() {
     pages[kDressUpPage] = PageTemplate(strip, holder, kDressUpPage, false);
     for (GameObject* page : pages) m.panels.emplace_back(page);
 
-    const Vector2 round{200, 200};
-    ScreenParts::AddButton(content, "HomeButton", "UI/Buttons/home", {-410, 830}, round)
+    // A row along the top, clear of the hair at the sides: home at the top left, the others from
+    // the top right. Held to the screen's corners, so they stay whole on narrower screens.
+    const Vector2 round{180, 180};
+    AddCornerButton(content, "HomeButton", "UI/Buttons/home", {0, 1}, {115, -115}, round)
         ->onClick.AddPersistentCall(&m, "HomeScreen");
-    ScreenParts::AddButton(content, "CategoriesButton", "UI/Buttons/categories", {410, 830}, round)
+    AddCornerButton(content, "CategoriesButton", "UI/Buttons/categories", {1, 1}, {-115, -115}, round)
         ->onClick.AddPersistentCall(&m, "OpenCategoryWindow");
-    ScreenParts::AddButton(content, "SnapshotButton", "UI/Buttons/camera", {410, 600}, round)
+    AddCornerButton(content, "SnapshotButton", "UI/Buttons/camera", {1, 1}, {-315, -115}, round)
         ->onClick.AddPersistentCall(&m, "Snapshot");
-    ScreenParts::AddButton(content, "AlbumButton", "UI/Buttons/album", {410, 380}, round)
+    AddCornerButton(content, "AlbumButton", "UI/Buttons/album", {1, 1}, {-515, -115}, round)
         ->onClick.AddPersistentCall(&m, "ShowAlbum");
     AddPanels(m, content);
   });
+  // The chair stands where the character settles: its back behind it, its seat and arms over the
+  // body's straight lower edge.
+  Transform* character = manager->character->transform();
+  AddChairPart(content, "ChairBack", "Gameplay/Salon/chair_back", {500, 710})
+      ->SetSiblingIndex(character->GetSiblingIndex());
+  AddChairPart(content, "ChairFront", "Gameplay/Salon/chair_front", {600, 230})
+      ->SetSiblingIndex(character->GetSiblingIndex() + 1);
   NetworkPopupTemplate::Place();
 }
 

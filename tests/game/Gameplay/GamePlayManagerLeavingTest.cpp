@@ -122,6 +122,7 @@ TEST_F(LeavingTest, ADeniedRequestKeepsThePopupAndStoresTheAsking) {
   GalleryScript::SetPermission(Permission::ShouldAsk);
   GalleryScript::SetRequestAnswer(Permission::Denied);
   Press("SnapshotButton");
+  EXPECT_EQ(g.world.Logs().Count("ShouldAsk"), 1) << "the snapshot logs the permission's state by name";
   Press("PanelPermission/Card/AllowButton");
   EXPECT_TRUE(Salon()->panelPermission->activeSelf());
   EXPECT_EQ(Preferences::GetInt("grant_permission", 0), 1);

@@ -27,10 +27,13 @@ namespace {
 
 class ToolsTest : public SalonSceneFixture {
  protected:
+  // Empty space above the head, between the home and album buttons.
+  static constexpr Vector2 kEmpty{340, 1850};
+
   void SetUp() override {
     StartSettled(1);
     // A tap with no tool ends the walk-in's relaxed face: the next expression shows at once.
-    world.Tap({540, 1850});
+    world.Tap(kEmpty);
     world.StepSeconds(1.1);
     ASSERT_EQ(FaceState(), "Idol");
   }
@@ -276,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(EachTool, ToolRowTest, ::testing::ValuesIn(kToolRows),
 // --- the special cases ---
 
 TEST_F(ToolsTest, SoapOverEmptySpaceIsSilentWhileTheShowerPlaysAndShowsItsWater) {
-  const Vector2 empty{540, 1850};  // above the head, clear of the buttons
+  const Vector2 empty = kEmpty;
   OnlyClip("Shampooing Loop");
   Use(ToggleItemKind::Soap);
   Hold(empty, empty + Vector2(10, 0));
@@ -381,13 +384,13 @@ TEST_F(ToolsTest, TheShaversCuttingSoundIsWaitedOutBeforeItsLoop) {
     }
   world.StepUntil([&] { return !manager->stopCutSounds; }, 200);
   EXPECT_NEAR(Time::time() - start, length, 0.25);
-  Release({540, 1850});
+  Release(kEmpty);
 
   OnlyClip("Electric Shaver Loop");
   Use(ToggleItemKind::Shaver);
-  Hold({540, 1850}, {545, 1850}, 2);
+  Hold(kEmpty, kEmpty + Vector2(5, 0), 2);
   EXPECT_TRUE(sound->IsPlaying()) << "the loop while nothing is shaved";
-  Release({545, 1850});
+  Release(kEmpty + Vector2(5, 0));
 }
 
 TEST_F(ToolsTest, TheSmallCurlerOnBigCurlsIsSilent) {

@@ -27,7 +27,12 @@ class SalonSceneFixture : public ::testing::Test {
  protected:
   static constexpr std::int64_t kStep = 15'625'000;  // 1/64 s
 
-  engine::TestWorld world{GameWorldOptions(engine::TestWorld::Options{.stepNs = kStep})};
+  SalonSceneFixture() : SalonSceneFixture(1080, 1920) {}
+  // On a screen of that size in pixels.
+  SalonSceneFixture(int width, int height)
+      : world(GameWorldOptions(engine::TestWorld::Options{.width = width, .height = height, .stepNs = kStep})) {}
+
+  engine::TestWorld world;
   GamePlayManager* manager = nullptr;
   OneShotSound* sound = nullptr;
   AdManager::TestSeam* ads = nullptr;
