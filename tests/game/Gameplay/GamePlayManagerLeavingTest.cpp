@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Preferences.h"
 #include "game/RunningGame.h"
+#include "platform/android/NativeAdPlugin.h"
 #include "platform/gallery/GalleryScript.h"
 
 using namespace engine;
@@ -26,6 +27,9 @@ class LeavingTest : public ::testing::Test {
   AdManager::TestSeam* ads = nullptr;
 
   void SetUp() override {
+    // The plugin's native interstitial never gets ready, so every interstitial the salon asks for
+    // reaches the ad manager, where the seam records it.
+    platform::NativeAdPlugin::WithholdAnswers(true);
     ads = &AdManager::InstallTestSeam();
     ASSERT_TRUE(g.WaitForScene("Home"));
     FromHomeToSalon();

@@ -166,6 +166,14 @@ std::vector<GameObject*> InDrawingOrder(std::vector<GameObject*> roots) {
   return roots;
 }
 
+// The salon keeps the originals of the pages it copies into its strip under a holder that is
+// never shown; the copies are measured where they stand.
+bool IsHiddenOriginal(GameObject* g) {
+  for (Transform* t = g->transform(); t; t = t->parent())
+    if (t->gameObject()->name == "Templates" && !t->gameObject()->activeSelf()) return true;
+  return false;
+}
+
 // Wakes every object built inactive (parents first) and puts it back to sleep before a frame
 // runs: Awake and OnEnable have run, as when it is first shown, Start has not. A panel built
 // inactive at zero scale grows in from nothing when shown; it is laid out at its full size.
@@ -188,13 +196,15 @@ class Place {
     for (GameObject* root : InDrawingOrder(roots)) {
       // What is built inactive is noted first; waking it then lets it fit itself to the screen.
       for (Graphic* graphic : root->GetComponentsInChildren<Graphic>(true)) {
+        if (IsHiddenOriginal(graphic->gameObject())) continue;
         const size_t order = drawn.size();
         drawn.push_back({graphic, WhereIs(graphic->gameObject(), order)});
         if (auto* text = dynamic_cast<Text*>(graphic))
           texts.push_back({text, text->GetComponent<LocalizedText>(), order});
       }
       for (Selectable* button : root->GetComponentsInChildren<Selectable>(true))
-        buttons.push_back({button, WhereIs(button->gameObject(), OrderOf(button->gameObject()))});
+        if (!IsHiddenOriginal(button->gameObject()))
+          buttons.push_back({button, WhereIs(button->gameObject(), OrderOf(button->gameObject()))});
       WakeHidden(root);
     }
   }
@@ -403,6 +413,9 @@ TEST(TextsFit, EveryScreensTextsFitInEveryLanguageAtEveryPhoneSize) {
     for (const SceneBuildEntry& entry : GameBuild::BuildList()) {
       GameAt game(size);
       game.world.StartWithScene(entry.name, entry.build);
+      // The salon moves its strip's pages in from their hidden holder one a frame; measured once
+      // they are all in.
+      if (entry.name == "Salon") game.world.Step(12);
       Place place(entry.name, SceneManager::GetActiveScene().GetRootGameObjects(), size);
       screens += place.HasLocalizedTexts();
       CheckEveryLanguage(place, failures);
