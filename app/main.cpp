@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
   std::string script;
   int monkey = 0;
   std::string device;
+  bool splash = false;
   cli.add_flag("--headless", headless, "No window: render into memory");
   cli.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")
       ->check(CLI::Range(int64_t{0}, InputScript::kMaxFrames));
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
   cli.add_option("--script", script, "Input script file");
   cli.add_option("--monkey", monkey, "N seeded random taps and drags")->check(CLI::NonNegativeNumber);
   cli.add_option("--device", device, "Device profile (JSON) for the stand-ins");
+  cli.add_flag("--splash", splash,
+               "Play the studio splash (its own build list: the splash, then the home screen's art)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) { return cli.exit(e); }
@@ -197,7 +200,7 @@ int main(int argc, char** argv) {
     const engine::EngineMode mode = headless ? engine::EngineMode::Headless : engine::EngineMode::Window;
     engine::InstallEngineModules(core, mode, app);
     platform::InstallStandIns(core, mode);
-    core.Loading().SetBuildList(GameBuild::BuildList());
+    core.Loading().SetBuildList(splash ? GameBuild::SplashBuildList() : GameBuild::BuildList());
     GameBuild::RegisterStartupHooks();
 
     InputScript input(frames > 0 ? frames : InputScript::kMaxFrames);

@@ -30,6 +30,11 @@ std::vector<engine::SceneBuildEntry> BuildList() {
   };
 }
 
+std::vector<engine::SceneBuildEntry> SplashBuildList() {
+  return {engine::SceneBuildEntry{"Splash", Screens::BuildSplash},
+          engine::SceneBuildEntry{"AfterSplash", Screens::BuildAfterSplash}};
+}
+
 void RegisterStartupHooks() {
   ManagerTemplates::Register();
   NetworkPopupTemplate::Register();

@@ -13,6 +13,9 @@ namespace GameBuild {
 engine::AppInfo AppFacts();
 
 std::vector<engine::SceneBuildEntry> BuildList();
+// The studio splash's own list: the splash at 0, then the screen it moves on to. The shipped list
+// has no place for it (the photo screen stays last, the home screen at 1).
+std::vector<engine::SceneBuildEntry> SplashBuildList();
 // Registers the hooks that must run before the first scene is loaded.
 void RegisterStartupHooks();
 

@@ -101,7 +101,7 @@ void BuildLoading() {
   GameObject::Create("Loading")->AddComponent<SceneAutoAdvance>()->target = 1;
 }
 
-void BuildHome() {
+void AddLoader() {
   auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
   loader->backgroundMusic = Templates::Get("Prefabs/BackgroundMusic");
   loader->localizationManager = Templates::Get("Prefabs/LocalizationManager");
@@ -110,6 +110,10 @@ void BuildHome() {
   loader->oneShotSound = Templates::Get("Prefabs/OneShotSound");
   loader->windowManager = Templates::Get("Prefabs/WindowManager");
   loader->moreGamesManger = Templates::Get("Prefabs/MoreGamesManger");
+}
+
+void BuildHome() {
+  AddLoader();
 
   // Top to bottom, each clear of the next: the title (narrowing on tall phones), the Play button
   // with its label on a pill of its own just below it (a tap on the pill plays too), and the

@@ -8,4 +8,12 @@ void BuildSelect();
 void BuildSalon();
 void BuildPhoto();
 
+// The studio splash, and the screen its own build list hands over to (the home screen's art
+// without its buttons).
+void BuildSplash();
+void BuildAfterSplash();
+
+// The entry object, which makes the persistent managers that do not exist yet.
+void AddLoader();
+
 }  // namespace Screens

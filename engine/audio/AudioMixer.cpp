@@ -151,6 +151,13 @@ void AudioMixer::StopGroup(VoiceGroup group) {
 
 void AudioMixer::StopAll() { voices.clear(); }
 
+std::vector<std::pair<VoiceId, std::shared_ptr<const AudioClip>>> AudioMixer::Voices() const {
+  std::vector<std::pair<VoiceId, std::shared_ptr<const AudioClip>>> out;
+  out.reserve(voices.size());
+  for (const auto& v : voices) out.emplace_back(v.id, v.clip);
+  return out;
+}
+
 AudioMixer::Voice* AudioMixer::Find(VoiceId voice) {
   for (Voice& v : voices)
     if (v.id == voice) return &v;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -78,6 +79,8 @@ class AudioMixer {
   std::int64_t ClockNanoseconds() const { return clock; }
   std::int64_t RenderedFrames() const { return renderedFrames; }
   int VoiceCount() const { return static_cast<int>(voices.size()); }
+  // The voices sounding now, in the order they began, each with its clip (what a test hears).
+  std::vector<std::pair<VoiceId, std::shared_ptr<const AudioClip>>> Voices() const;
 
  private:
   struct Voice {

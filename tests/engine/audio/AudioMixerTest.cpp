@@ -99,6 +99,23 @@ TEST_F(GroupTest, StoppingTheGroupEndsAllItsVoicesOnly) {
   EXPECT_TRUE(mixer.IsPlaying(other));
 }
 
+TEST_F(GroupTest, VoicesListWhatSoundsInTheOrderItBegan) {
+  auto ids = [this] {
+    std::vector<VoiceId> out;
+    for (const auto& [id, clip] : mixer.Voices()) {
+      EXPECT_TRUE(clip);
+      out.push_back(id);
+    }
+    return out;
+  };
+  EXPECT_EQ(ids(), (std::vector<VoiceId>{first, other, second}));
+  mixer.Advance(nanoseconds(250'000'000));  // the first has ended
+  EXPECT_EQ(ids(), (std::vector<VoiceId>{other, second}));
+  mixer.Stop(other);
+  EXPECT_EQ(ids(), std::vector<VoiceId>{second});
+  EXPECT_FLOAT_EQ(mixer.Voices()[0].second->length(), 1.0f);
+}
+
 TEST(AudioMixer, ALoopDoesNotEndAndItsTimeWraps) {
   AudioMixer mixer;
   const VoiceId voice = mixer.Play(Silence(1.5f), {.loop = true});
