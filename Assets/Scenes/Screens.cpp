@@ -6,11 +6,13 @@
 #include "DromelSDK/SDKManager.h"
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/SalonParts.h"
+#include "Scenes/SelectParts.h"
 #include "Scenes/ScreenParts.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
 #include "Scripts/Shell/Screens/Loader.h"
 #include "Scripts/Shell/Promotion/MoreGamesButton.h"
 #include "Scripts/Shell/Screens/SceneAutoAdvance.h"
+#include "Scripts/Shell/Screens/SelectManager.h"
 #include "Scripts/Shell/Windows/RateUsButton.h"
 #include "Scripts/Shell/Windows/WindowManager.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +41,8 @@ const Vector2 kTopRight{1, 1};
 constexpr float kCornerButton = 180;  // the home screen's square buttons in its top corners
 // Titles span the screen less this margin on each side.
 constexpr float kTitleMargin = 60;
+// The select screen's last characters open through their locks.
+constexpr int kPremiumCharacters = 2;
 
 GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 center,
                        Vector2 size) {
@@ -135,15 +139,22 @@ void BuildHome() {
 }
 
 void BuildSelect() {
+  GameObject* controller = GameObject::Create("SelectManager");
+  controller->tag = "SceneManager";
+  auto* select = controller->AddComponent<SelectManager>();
+  select->soundEventName = "Select Character";
+
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Select");
   AddTitle(content, "select_title", 620);
-  Pin(AddMoveButton(content, "BackButton", "UI/Buttons/back", {0, 0}, kRound, "", true, -1, 0.5f,
-                    ScreenTransition::Slide)
-          ->gameObject(),
-      kTopLeft, kCornerOffset);
-  AddMoveButton(content, "Character0", "UI/Characters/character00", {0, 0}, {560, 560}, "", true, 1, 0.5f,
-                ScreenTransition::Slide);
+  Button* back = ScreenParts::AddButton(content, "BackButton", "UI/Buttons/back", {0, 0}, kRound);
+  Pin(back->gameObject(), kTopLeft, kCornerOffset);
+  back->onClick.AddPersistentCall(select, "BackScreen");
+  select->backButton = back->gameObject();
+  // Two by two on the stage below the title, the last two premium.
+  for (int i = 0; i < SelectParts::kCharacters; ++i)
+    SelectParts::AddCharacterCard(content, select, i + 1, {i % 2 == 0 ? -200.f : 200.f, 320.f - 420.f * (i / 2)},
+                                  i + 1 > SelectParts::kCharacters - kPremiumCharacters);
   NetworkPopupTemplate::Place();
 }
 

@@ -185,14 +185,14 @@ ThumbnailItem* AddThumbnail(GameObject* page, const std::string& name, const std
   return thumbnail;
 }
 
-PremiumItem* AddLock(Behaviour* item, int itemID, IndicatorKind kind) {
+PremiumItem* AddLock(Behaviour* item, int itemID, IndicatorKind kind, const std::string& itemKey) {
   GameObject* go = item->gameObject();
   const Vector2 corner = ScreenParts::Rect(go)->sizeDelta() * 0.5f - kLockSize * 0.3f;
   Image* mark = AddImage(go, "Lock", "Gameplay/Strip/lockMark", corner, kLockSize);
   mark->gameObject()->SetActive(kind != IndicatorKind::None);  // an item of no lock kind shows none
   return AddSetUp<PremiumItem>(go, [&](PremiumItem& lock) {
     lock.indicator = mark->gameObject();
-    lock.itemKey = kLockKey;
+    lock.itemKey = itemKey;
     lock.itemID = itemID;
     lock.defaultIndicatorKind = kind;
   });

@@ -54,8 +54,9 @@ ThumbnailItem* AddThumbnail(engine::GameObject* page, const std::string& name, c
 // The key of every lock on the strip: the salon opens the page it is on only for this key, so an
 // item locked under any other would stay locked there for good.
 inline constexpr const char* kLockKey = "category";
-// The lock of a toggle or a thumbnail: a PremiumItem with the key kLockKey beside it, and its lock
-// mark in the top right corner (none for an item of no lock kind).
-PremiumItem* AddLock(engine::Behaviour* item, int itemID, IndicatorKind kind = IndicatorKind::Video);
+// The lock of a toggle, a thumbnail or another item: a PremiumItem with the key (kLockKey unless
+// given) beside it, and its lock mark in the top right corner (none for an item of no lock kind).
+PremiumItem* AddLock(engine::Behaviour* item, int itemID, IndicatorKind kind = IndicatorKind::Video,
+                     const std::string& itemKey = kLockKey);
 
 }  // namespace StripParts

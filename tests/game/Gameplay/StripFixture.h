@@ -166,9 +166,12 @@ class StripFixture : public ::testing::Test {
         StripParts::AddToolToggle(page1, "LockedScissors", ToggleItemKind::Scisors, "Gameplay/Categories/hair", 3, 4);
     StripParts::AddLock(lockedTool, 1);
 
-    const char* kPictures[] = {"UI/Characters/character00",       "UI/Stars/full",
-                               "Gameplay/Categories/makeup",      "Gameplay/Categories/clothes",
-                               "Gameplay/Categories/accessories", "Gameplay/Categories/hair"};
+    const char* kPictures[] = {"UI/Icons/check",
+                               "UI/Stars/full",
+                               "Gameplay/Categories/makeup",
+                               "Gameplay/Categories/clothes",
+                               "Gameplay/Categories/accessories",
+                               "Gameplay/Categories/hair"};
     for (int p = 2; p < 4; ++p) {
       engine::GameObject* page = StripParts::AddPage(strip, p, false);
       for (int i = 0; i < 6; ++i) {

@@ -69,7 +69,7 @@ TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) 
   ASSERT_TRUE(g.WaitForScene("Home"));
   g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
   ASSERT_TRUE(g.WaitForScene("Select"));
-  g.world.Tap(g.CenterOf("Canvas/Content/Character0"));
+  g.world.Tap(g.CenterOf("Canvas/Content/Character1"));
   ASSERT_TRUE(g.WaitForScene("Salon"));
   g.world.StepSeconds(2.0);  // the slide and the walk-in settle
   Ref<GameObject> character(g.world.Find("Canvas/Content/Character"));
@@ -127,7 +127,7 @@ TEST(GameFlow, LaterVisitsToHomeMakeNoSecondCopyOfAnyManager) {
 
   // Third visit: round the whole game.
   ASSERT_TRUE(g.Move("PlayButton", "Select"));
-  ASSERT_TRUE(g.Move("Character0", "Salon"));
+  ASSERT_TRUE(g.Move("Character1", "Salon"));
   g.world.Tap(g.CenterOf("Canvas/Content/SnapshotButton"));  // the gallery popup first
   g.world.Step(2);
   ASSERT_TRUE(g.Move("PanelPermission/Card/AllowButton", "Photo"));
