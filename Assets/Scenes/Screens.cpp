@@ -9,6 +9,7 @@
 #include "Scenes/SelectParts.h"
 #include "Scenes/ScreenParts.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
+#include "Scripts/Shell/Screens/HomeManager.h"
 #include "Scripts/Shell/Screens/Loader.h"
 #include "Scripts/Shell/Promotion/MoreGamesButton.h"
 #include "Scripts/Shell/Screens/SceneAutoAdvance.h"
@@ -60,13 +61,12 @@ GameObject* AddPicture(GameObject* parent, const std::string& name, std::shared_
 // The home screen's ways into the windows, along its top edge: the parents' page (behind the
 // gate), the rate-us button (it offers itself only once the player has played enough) and the
 // more-games page. Their bindings are scene data.
-void AddWindowButtons(GameObject* content) {
+void AddWindowButtons(GameObject* content, HomeManager* home) {
   Button* parents =
       ScreenParts::AddButton(content, "ForParentsButton", "UI/Buttons/parents", {0, 0}, {kCornerButton, kCornerButton});
   Pin(parents->gameObject(), kTopLeft, kCornerOffset);
-  parents->onClick.AddPersistentListener([] {
-    if (WindowManager::instance) WindowManager::instance->OpenWindowWithPerentalControl("ForParents");
-  });
+  parents->onClick.AddPersistentCall(home, "PressForParentsButton");
+  home->forParentsButton = parents->gameObject();
 
   // Between the corner buttons, narrowing with the screen; its picture keeps its shape.
   const float margin = kCornerOffset.x + kCornerButton / 2 + 20;
@@ -74,6 +74,7 @@ void AddWindowButtons(GameObject* content) {
   Button* rate = ScreenParts::AddButton(rateUs, "RateUsButton", "CommonArt/btRate_en", {0, 0}, {0, 0});
   ScreenParts::Stretch(rate->gameObject());
   rate->onClick.AddPersistentCall(rate->gameObject()->AddComponent<RateUsButton>(), "PressRateUsButton");
+  home->rateUsButton = rateUs;
 
   Button* more = ScreenParts::AddButton(content, "MoreGamesButton", "UI/Buttons/more_games", {0, 0},
                                         {kCornerButton, kCornerButton});
@@ -119,23 +120,34 @@ void AddLoader() {
 void BuildHome() {
   AddLoader();
 
-  // Top to bottom, each clear of the next: the title (narrowing on tall phones), the Play button
-  // with its label on a pill of its own just below it (a tap on the pill plays too), and the
-  // salon standing on the hills, its sign showing a heart.
+  GameObject* controller = GameObject::Create("HomeManager");
+  controller->tag = "SceneManager";
+  auto* home = controller->AddComponent<HomeManager>();
+
+  // Top to bottom, each clear of the next once laid out for the banner: the logo (narrowing on
+  // tall phones), the Play button with its label on a pill of its own just below it (a tap on the
+  // pill plays too), and the salon standing on the hills, its sign showing a heart, with the
+  // studio cat, its host, beside the door.
   GameObject* content = ScreenParts::CreateScreenRoot();
   AddBackground(content, "UI/Backgrounds/Home");
-  SpanWidth(AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 0}, {0, 0}), kTitleMargin, 520,
-            500);
-  Button* play = AddMoveButton(content, "PlayButton", "UI/Buttons/play", {0, 140}, {260, 260}, "", true, 1, 0.5f,
-                               ScreenTransition::Slide);
+  home->logo = SpanWidth(AddPicture(content, "Logo", Resources::Load<Sprite>("UI/Logo/home"), {0, 0}, {0, 0}),
+                         kTitleMargin, 570, 480);
+  home->logoOriginalScale = home->logo->transform()->localScale();
+  Button* play = ScreenParts::AddButton(content, "PlayButton", "UI/Buttons/play", {0, 100}, {260, 260});
+  play->onClick.AddPersistentCall(home, "PressPlayButton");
   const Vector2 pillSize{420, 140};
   GameObject* pill = AddPicture(play->gameObject(), "LabelPill", Resources::Load<Sprite>("UI/Buttons/pill_butter"),
                                 {0, -215}, pillSize);
   pill->GetComponent<Image>()->raycastTarget = true;
   ScreenParts::AddPillLabel(pill, "PlayLabel", "play", pillSize, 72);
-  AddPicture(content, "Shop", Resources::Load<Sprite>("UI/Home/shop"), {0, -448}, {576, 560});
+  AddPicture(content, "Shop", Resources::Load<Sprite>("UI/Home/shop"), {-130, -490}, {490, 476});
+  // The cat stands on the hill by the door; it shrinks about its feet.
+  GameObject* presenter =
+      AddPicture(content, "Presenter", Resources::Load<Sprite>("UI/Home/presenter"), {275, -717}, {300, 418});
+  ScreenParts::Rect(presenter)->SetPivot({0.5f, 0.03f});
+  home->presenter = presenter;
   NetworkPopupTemplate::Place();
-  AddWindowButtons(content);
+  AddWindowButtons(content, home);
 }
 
 void BuildSelect() {

@@ -38,7 +38,7 @@ class LeavingTest : public ::testing::Test {
   void FromHomeToSalon() {
     g.world.Tap(g.CenterOf("Canvas/Content/PlayButton"));
     ASSERT_TRUE(g.WaitForScene("Select"));
-    g.world.Tap(g.CenterOf("Canvas/Content/Character0"));
+    g.world.Tap(g.CenterOf("Canvas/Content/Character1"));
     ASSERT_TRUE(g.WaitForScene("Salon"));
     g.world.StepSeconds(2.0);
     ads->requests.clear();
