@@ -169,3 +169,19 @@ TEST(SalonRun, ABadDeviceProfileIsAWarningNotAnAbort) {
     EXPECT_NE(output.find(c.warning), std::string::npos) << output;
   }
 }
+
+// --splash starts the game on the splash's own list: the splash plays its six seconds, then the
+// screen after it shows.
+TEST(SalonRun, TheSplashOptionPlaysTheSplashThenMovesOn) {
+  const fs::path dir = SalonTempDir("splash-run");
+  WriteFile(dir / "splash.script", "60 shot splash\n420 shot after\n");
+  std::string output;
+  ASSERT_EQ(
+      SalonProcess::Run({"--headless", "--splash", "--frames", "430", "--data-dir", (dir / "data").string(), "--script",
+                         (dir / "splash.script").string(), "--screenshot-dir", (dir / "shots").string()},
+                        &output),
+      0)
+      << output;
+  EXPECT_NE(output.find("Shot splash of the Splash screen"), std::string::npos) << output;
+  EXPECT_NE(output.find("Shot after of the AfterSplash screen"), std::string::npos) << output;
+}
