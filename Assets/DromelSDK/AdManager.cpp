@@ -6,6 +6,7 @@
 #include "Base/Ads/Scripts/TAdManager.h"
 #include "DromelSDK/FirebaseManager.h"
 #include "DromelSDK/GameConfig.h"
+#include "DromelSDK/Native/FullScreenNativeAd.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -237,7 +238,9 @@ bool AdManager::TryShowByReadyPriority(AdType adType, const std::string& positio
   const AdType shownType = chosen->GetAdType();
   engine::Log::Infof("[AdManager] Showing {} from unit {} (priority={})", Name(shownType), chosen->GetAdName(),
                      chosen->GetPriority());
-  // An overlay would open the full-screen native panel first; that panel comes with the ad panels.
+  // An overlay is shown over the full-screen native panel.
+  if (shownType == AdType::NativeOverlay)
+    if (FullScreenNativeAd* panel = FullScreenNativeAd::Instance()) panel->OpenPanelOnly();
   chosen->ShowAd();
   switch (shownType) {
     case AdType::Interstitial:

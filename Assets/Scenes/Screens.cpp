@@ -3,8 +3,9 @@
 #include "Base/Ads/Scripts/AdSceneObjects.h"
 #include "DromelSDK/NotificationData.h"
 #include "DromelSDK/NotificationManager.h"
-#include "DromelSDK/SDKManager.h"
+#include "DromelSDK/LoadingScreen.h"
 #include "Prefabs/NetworkPopupTemplate.h"
+#include "Scenes/AdPanelParts.h"
 #include "Scenes/SalonParts.h"
 #include "Scenes/SelectParts.h"
 #include "Scenes/ScreenParts.h"
@@ -12,7 +13,6 @@
 #include "Scripts/Shell/Screens/HomeManager.h"
 #include "Scripts/Shell/Screens/Loader.h"
 #include "Scripts/Shell/Promotion/MoreGamesButton.h"
-#include "Scripts/Shell/Screens/SceneAutoAdvance.h"
 #include "Scripts/Shell/Screens/SelectManager.h"
 #include "Scripts/Shell/Windows/RateUsButton.h"
 #include "Scripts/Shell/Windows/WindowManager.h"
@@ -22,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
 using namespace engine;
@@ -98,12 +100,16 @@ void BuildLoading() {
   AddBackground(content, "UI/Backgrounds/Loading");
   SpanWidth(AddPicture(content, "Title", Resources::Load<Sprite>("UI/Logo/title"), {0, 0}, {0, 0}), kTitleMargin, 300,
             540);
+  // The native-ad facade comes before the loading screen, which follows its opening interstitial.
   PlaceAdSceneObjects();
   auto* notifications = GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
   notifications->notificationData = Resources::Load<NotificationData>("NotificationData");
-  // The services start with the first scene: analytics, then the ads (consent, the SDK, the units).
-  SDKManager::Instance();
-  GameObject::Create("Loading")->AddComponent<SceneAutoAdvance>()->target = 1;
+  // The loading screen starts the services (analytics, then the ads: consent, the SDK, the units)
+  // and holds the home screen back until the opening interstitial is done.
+  auto* loading = GameObject::Create("LoadingScreen")->AddComponent<LoadingScreen>();
+  Text* percent = nullptr;
+  loading->progressBar = AdPanelParts::AddProgressBar(content, "ProgressBar", {0, -600}, {800, 100}, &percent);
+  loading->progressText = percent;
 }
 
 void AddLoader() {
@@ -147,6 +153,7 @@ void BuildHome() {
   ScreenParts::Rect(presenter)->SetPivot({0.5f, 0.03f});
   home->presenter = presenter;
   NetworkPopupTemplate::Place();
+  AdPanelParts::PlaceAppOpenPopup();
   AddWindowButtons(content, home);
 }
 
@@ -168,9 +175,13 @@ void BuildSelect() {
     SelectParts::AddCharacterCard(content, select, i + 1, {i % 2 == 0 ? -200.f : 200.f, 320.f - 420.f * (i / 2)},
                                   i + 1 > SelectParts::kCharacters - kPremiumCharacters);
   NetworkPopupTemplate::Place();
+  AdPanelParts::PlaceAppOpenPopup();
 }
 
-void BuildSalon() { SalonParts::BuildSalon(); }
+void BuildSalon() {
+  SalonParts::BuildSalon();
+  AdPanelParts::PlaceAppOpenPopup();
+}
 
 void BuildPhoto() {
   GameObject* content = ScreenParts::CreateScreenRoot();
@@ -180,6 +191,7 @@ void BuildPhoto() {
   AddMoveButton(content, "PlayAgainButton", "UI/Buttons/pill", {0, -780}, kPill, "play_again", false, 1, 0.5f,
                 ScreenTransition::Slide);
   NetworkPopupTemplate::Place();
+  AdPanelParts::PlaceAppOpenPopup();
 }
 
 }  // namespace Screens

@@ -40,23 +40,24 @@ TEST_F(ServicesTest, BootstrapMakesAnalyticsThenAdsAsPersistentServices) {
   // The native-ad facade makes the ad orchestrator when it wakes; the analytics facade asks for the
   // session tracker when it is made, and the orchestrator's start for the consent controller.
   EXPECT_EQ(PersistentRoots(),
-            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "(singleton) SDKManager",
-                                      "(singleton) FirebaseManager", "[LevelSessionTracker]",
+            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "FullScreenNativeAd",
+                                      "(singleton) SDKManager", "(singleton) FirebaseManager", "[LevelSessionTracker]",
                                       "(singleton) GoogleMobileAdsConsentController"}));
   engine::SceneManager::LoadScene(1);
   world.Step();
   EXPECT_EQ(SDKManager::Instance(), sdk);
-  EXPECT_EQ(PersistentRoots().size(), 7u);
+  EXPECT_EQ(PersistentRoots().size(), 8u);
 }
 
 TEST_F(ServicesTest, BootstrapReusesTheAdManagerTheNativeAdFacadeMade) {
   AdManager* ads = AdManager::Instance();
-  ASSERT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds"}));
+  ASSERT_EQ(PersistentRoots(),
+            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "FullScreenNativeAd"}));
   SDKManager::Instance();
   EXPECT_EQ(AdManager::Instance(), ads);
   EXPECT_EQ(PersistentRoots(),
-            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "(singleton) SDKManager",
-                                      "(singleton) FirebaseManager", "[LevelSessionTracker]",
+            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "FullScreenNativeAd",
+                                      "(singleton) SDKManager", "(singleton) FirebaseManager", "[LevelSessionTracker]",
                                       "(singleton) GoogleMobileAdsConsentController"}));
 }
 
@@ -109,12 +110,13 @@ TEST_F(ServicesTest, AdObjectsOfTheLoadingSceneSurviveAndAreFoundByLaterScreens)
   world.Step();
   ASSERT_TRUE(facade);
   ASSERT_TRUE(panel);
-  // Coming back to the loading scene does not bring a second pair.
+  // Coming back to the loading scene does not bring second copies.
   engine::SceneManager::LoadScene(0);
   world.Step(2);
   EXPECT_EQ(TAdManager::Instance(), facade.get());
   EXPECT_EQ(PanelLoadAds::Instance(), panel.get());
-  EXPECT_EQ(PersistentRoots(), (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds"}));
+  EXPECT_EQ(PersistentRoots(),
+            (std::vector<std::string>{"TAdManager", "(singleton) AdManager", "PanelLoadAds", "FullScreenNativeAd"}));
   PanelLoadAds::Instance()->ShowPanel();
 }
 
@@ -161,8 +163,8 @@ TEST(ServicesQuitTest, QuittingWithEveryServiceAliveMakesNothing) {
   SDKManager::debugThis = FirebaseManager::debugThis = AdManager::debugThis = true;
   ASSERT_EQ(PersistentRoots(),
             (std::vector<std::string>{"[SceneLoadWatchdog]", "TAdManager", "(singleton) AdManager", "PanelLoadAds",
-                                      "[LevelSessionTracker]", "(singleton) FirebaseManager", "(singleton) SDKManager",
-                                      "(singleton) GoogleMobileAdsConsentController"}));
+                                      "FullScreenNativeAd", "[LevelSessionTracker]", "(singleton) FirebaseManager",
+                                      "(singleton) SDKManager", "(singleton) GoogleMobileAdsConsentController"}));
 
   world.Logs().Clear();
   engine::Object before;

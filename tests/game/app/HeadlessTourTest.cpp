@@ -110,7 +110,7 @@ TEST(HeadlessTour, HomeScreenFollowsTheLanguage) {
   std::map<std::string, std::shared_ptr<engine::Texture>> shots;
   for (std::string lang : {"en", "jp", "he"}) {
     fs::path shot = dir / ("home-" + lang + ".png");
-    ASSERT_EQ(RunGame("--frames 60 --language " + lang + " --data-dir " + (dir / lang).string() + " --screenshot " +
+    ASSERT_EQ(RunGame("--frames 150 --language " + lang + " --data-dir " + (dir / lang).string() + " --screenshot " +
                       shot.string()),
               0);
     shots[lang] = engine::Texture::LoadPNG(shot.string());

@@ -35,7 +35,7 @@ int StoredInt(const fs::path& dataDir, const std::string& key) {
 }
 
 // Taps Play on the home screen (1080x1920, origin bottom-left): "app launch" counts it.
-const char kTapPlay[] = "60 tap 540 1020\n";
+const char kTapPlay[] = "150 tap 540 1020\n";
 // Logged once the select screen is in place, after the scene change that writes the preferences.
 const char kSelectLoaded[] = "[SceneLoad] '#2' loaded";
 

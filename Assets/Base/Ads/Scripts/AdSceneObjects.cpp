@@ -5,7 +5,7 @@
 
 #include "Base/Ads/Scripts/TAdManager.h"
 #include "Base/Ads/Scripts/TobrelAd.h"
-#include "DromelSDK/PanelLoadAds.h"
+#include "Scenes/AdPanelParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -112,5 +112,6 @@ void PlaceAdSceneObjects() {
   // The placeholders only mark where the plugin draws; the canvas draws nothing of its own.
   auto* canvas = engine::ui::CreateUIObject("NativeAdCanvas", root->transform())->AddComponent<engine::Canvas>();
   for (const NativeAdData& d : kNativeAds) facade->*d.field = AddNativeAd(root, canvas, d);
-  GameObject::Create("PanelLoadAds")->AddComponent<PanelLoadAds>();
+  AdPanelParts::PlaceBreakPanel();
+  AdPanelParts::PlaceFullScreenNativePanel();
 }

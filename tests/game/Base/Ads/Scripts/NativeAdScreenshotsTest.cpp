@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Base/Ads/Scripts/TAdManager.h"
 #include "Scenes/GameBuild.h"
 #include "Scripts/Shell/Screens/ScreenLoader.h"
 #include "engine/core/SceneManager.h"
@@ -19,7 +18,7 @@ engine::Vector2 CentreOf(engine::Transform* t) {
   return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
-// The native ads as the player sees them in the game: the opening interstitial over the home
+// The native ads as the player sees them in the game: the opening interstitial over the loading
 // screen, then, once it is closed, the home screen's medium rectangle with the native banner.
 TEST(NativeAdScreenshots, TheOpeningInterstitialThenTheHomeScreensNativeAds) {
   platform::StandInWorld world{GameWorldOptions()};
@@ -28,25 +27,24 @@ TEST(NativeAdScreenshots, TheOpeningInterstitialThenTheHomeScreensNativeAds) {
   world.SetBuildList(GameBuild::BuildList());
   GameBuild::RegisterStartupHooks();
   world.LoadFirstScene();
+  ASSERT_TRUE(world.StepUntil([&] { return face->TopFullScreenAd() != nullptr; }, 300))
+      << "the loading screen shows the opening interstitial";
+  world.Step(3);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Loading");
+  EXPECT_TRUE(platform::NativeAdPlugin::IsShown("NativeInterOpen"));
+  ASSERT_TRUE(SaveFrame(world, "native-interstitial.png"));
+  world.StepSeconds(2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Loading") << "the home screen waits for the close";
+
+  world.Tap(CentreOf(face->TopFullScreenAd()->transform()->Find("Card/Close")));
   ASSERT_TRUE(world.StepUntil(
       [] {
         return engine::SceneManager::GetActiveScene().name() == "Home" && ScreenLoader::instance &&
-               !ScreenLoader::instance->isLoadingScreen && platform::NativeAdPlugin::IsShown("NativeMREC");
+               !ScreenLoader::instance->isLoadingScreen && platform::NativeAdPlugin::IsShown("NativeMREC") &&
+               platform::NativeAdPlugin::IsShown("NativeBanner");
       },
-      900))
-      << "the medium rectangle shows itself on the home screen";
-  TAdManager* facade = TAdManager::Instance();
-  ASSERT_TRUE(world.StepUntil([&] { return facade->tAdInterOpen->Status() == TobrelAd::AdEvent::LoadAvaiable; }, 120));
-
-  bool closed = false;
-  facade->ShowNativeInterOpen([&] { closed = true; });
-  world.Step(3);
-  engine::GameObject* ad = face->TopFullScreenAd();
-  ASSERT_NE(ad, nullptr);
-  ASSERT_TRUE(SaveFrame(world, "native-interstitial.png"));
-  world.Tap(CentreOf(ad->transform()->Find("Card/Close")));
-  ASSERT_TRUE(world.StepUntil([&] { return closed && platform::NativeAdPlugin::IsShown("NativeBanner"); }, 120))
-      << "the banner loads once the opening interstitial is closed";
+      300))
+      << "home follows the close, with its medium rectangle, and the banner loads after the opening interstitial";
   world.Step(3);
   auto home = SaveFrame(world, "home-native-ads.png");
   ASSERT_TRUE(home);
