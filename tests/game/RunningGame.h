@@ -11,10 +11,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameWorld.h"
+#include "platform/DeviceProfile.h"
 #include "platform/testing/StandInWorld.h"
 
 struct RunningGame {
-  RunningGame() {
+  // `profile`: what the phone's services answer (the device profile), set before the game starts.
+  explicit RunningGame(const nlohmann::json& profile = nullptr) {
+    if (!profile.is_null()) platform::DeviceProfile::Set(profile);
     world.SetBuildList(GameBuild::BuildList());
     GameBuild::RegisterStartupHooks();
     world.LoadFirstScene();

@@ -22,7 +22,7 @@ class FullScreenNativeAdTest : public AdPanelsFixture {
 };
 
 // Real seconds: with the game's time held the panel still closes.
-TEST_F(FullScreenNativeAdTest, OpenedItHidesTheBannerAndClosesItselfAfterFifteenRealSeconds) {
+TEST_F(FullScreenNativeAdTest, OnceOpenedItClosesItselfAfterFifteenRealSeconds) {
   Home();
   engine::Time::SetTimeScale(0);
   world.Logs().Clear();
