@@ -5,6 +5,7 @@
 
 #include "Prefabs/HairTemplates.h"
 #include "Prefabs/NetworkPopupTemplate.h"
+#include "NativeAd/Script/PanelPermission.h"
 #include "Scenes/ScreenParts.h"
 #include "Scenes/StripParts.h"
 #include "Scripts/Gameplay/Face.h"
@@ -229,13 +230,14 @@ Transform* AddChairPart(GameObject* content, const std::string& name, const char
   return part->transform();
 }
 
-// Stand-ins of the album and the gallery-permission popup: a dimmed screen with a card.
-GameObject* AddPanel(GameObject* content, const std::string& name, const char* title, const char* message) {
+// The album's stand-in and the gallery-permission popup: a dimmed screen with a card.
+GameObject* AddPanel(GameObject* content, const std::string& name, const char* title, const char* message,
+                     Vector2 cardCenter = {0, 60}) {
   GameObject* panel = ui::CreateUIObject(name, content->transform());
   ScreenParts::Stretch(panel);
   auto* dim = panel->AddComponent<Image>();
   dim->color = Color(0.2f, 0.1f, 0.1f, 0.55f);  // takes the touches meant for the salon below
-  GameObject* card = ScreenParts::Place(ui::CreateUIObject("Card", panel->transform()), {0, 60}, {880, 820});
+  GameObject* card = ScreenParts::Place(ui::CreateUIObject("Card", panel->transform()), cardCenter, {880, 820});
   auto* cardImage = card->AddComponent<Image>();
   cardImage->sprite = Resources::Load<Sprite>("UI/Windows/panel");
   cardImage->type = Image::Type::Sliced;
@@ -252,7 +254,9 @@ void AddPanels(GamePlayManager& m, GameObject* content) {
   album->SetActive(false);
   m.panelAbum = album;
 
-  GameObject* permission = AddPanel(content, "PanelPermission", "permission_title", "permission_message");
+  // The popup shows the native medium rectangle below its card while it is open.
+  GameObject* permission = AddPanel(content, "PanelPermission", "permission_title", "permission_message", {0, 330});
+  permission->AddComponent<PanelPermission>();
   GameObject* card = permission->transform()->GetChild(0)->gameObject();
   ScreenParts::AddButton(card, "AllowButton", "UI/Buttons/pill_green", {0, -180}, {420, 140}, "allow")
       ->onClick.AddPersistentCall(&m, "RequestPermission");

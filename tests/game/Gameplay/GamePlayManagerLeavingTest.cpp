@@ -23,13 +23,13 @@ namespace {
 
 class LeavingTest : public ::testing::Test {
  protected:
-  RunningGame g;
+  // The plugin's native interstitial never gets ready (its first id never answers), so every
+  // interstitial the salon asks for reaches the ad manager, where the seam records it; the other
+  // native ads answer, so the loading screen lets the home screen in as soon as it may.
+  RunningGame g{{{"ads", {{"units", {{"tobrel-inter-high", {{"answer", "none"}}}}}}}}};
   AdManager::TestSeam* ads = nullptr;
 
   void SetUp() override {
-    // The plugin's native interstitial never gets ready, so every interstitial the salon asks for
-    // reaches the ad manager, where the seam records it.
-    platform::NativeAdPlugin::WithholdAnswers(true);
     ads = &AdManager::InstallTestSeam();
     ASSERT_TRUE(g.WaitForScene("Home"));
     FromHomeToSalon();
@@ -95,11 +95,13 @@ TEST_F(LeavingTest, TheAlbumAskedBeforeThePermissionOpensThePopupAndAllowingOpen
   EXPECT_TRUE(Salon()->panelPermission->activeSelf());
   EXPECT_TRUE(Salon()->isShowAlbumn);
   EXPECT_EQ(Interstitials(), std::vector<std::string>{"open_permission"});
+  EXPECT_TRUE(platform::NativeAdPlugin::IsShown("NativeMREC")) << "the popup shows the native medium rectangle";
 
   ads->requests.clear();
   Press("PanelPermission/Card/AllowButton");
   EXPECT_EQ(Preferences::GetInt("grant_permission", 0), 1);
   EXPECT_FALSE(Salon()->panelPermission->activeSelf());
+  EXPECT_FALSE(platform::NativeAdPlugin::IsShown("NativeMREC")) << "and hides it as it closes";
   EXPECT_TRUE(Salon()->panelAbum->activeSelf());
   EXPECT_TRUE(Interstitials().empty()) << "no open_album after the popup";
 
