@@ -63,7 +63,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"tap", 2, 2, "X Y"},     {"press", 2, 2, "X Y"}, {"move", 2, 2, "X Y"},
     {"release", 2, 2, "X Y"}, {"back", 0, 0, ""},     {"drag", 4, 5, "X1 Y1 X2 Y2 [frames]"},
-    {"shot", 1, 1, "NAME"},
+    {"shot", 1, 1, "NAME"},   {"pause", 0, 0, ""},    {"resume", 0, 0, ""},
 };
 
 }  // namespace
@@ -135,6 +135,8 @@ bool InputScript::ParseLine(std::string_view line, const std::string& where, std
   if (verb->least >= 2 && !ReadPoint(words[2], words[3], at, why)) return false;
   if (verbName == "back") {
     Add(frame, {Action::Kind::Back, {}, {}}, true);
+  } else if (verbName == "pause" || verbName == "resume") {
+    Add(frame, {verbName == "pause" ? Action::Kind::Pause : Action::Kind::Resume, {}, {}}, true);
   } else if (verbName == "shot") {
     if (!IsShotName(words[2])) {
       why = fmt::format("'{}' is not a screenshot name (letters, digits, '-', '_', '.')", words[2]);

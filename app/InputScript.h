@@ -22,7 +22,7 @@ class InputScript {
   static constexpr int64_t kMaxDragFrames = 3600;
 
   struct Action {
-    enum class Kind { Press, Move, Release, Back, Shot } kind;
+    enum class Kind { Press, Move, Release, Back, Shot, Pause, Resume } kind;
     engine::Vector2 at;
     std::string name;  // of a shot
   };

@@ -236,6 +236,10 @@ int main(int argc, char** argv) {
             break;
           case InputScript::Action::Kind::Back: engine::Input::QueueKey(engine::KeyCode::Escape); break;
           case InputScript::Action::Kind::Shot: shots.push_back(std::move(action.name)); break;
+          // The app goes to the background and comes back, as the phone's home button does; the
+          // frames in between run nothing.
+          case InputScript::Action::Kind::Pause: engine::Application::SetPaused(true); break;
+          case InputScript::Action::Kind::Resume: engine::Application::SetPaused(false); break;
         }
       }
       core.Tick();

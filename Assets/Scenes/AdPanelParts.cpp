@@ -72,7 +72,7 @@ Button* AddPillButton(GameObject* parent, const std::string& name, Vector2 cente
 }  // namespace
 
 Slider* AddProgressBar(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, Text** percentText) {
-  Image* track = AddImage(parent, name, "UI/Buttons/pill", center, size, Image::Type::Sliced);
+  Image* track = AddImage(parent, name, "UI/Windows/panel", center, size, Image::Type::Sliced);
   GameObject* bar = track->gameObject();
   // The fill grows from the left edge inside the track's rim.
   GameObject* area = ui::CreateUIObject("FillArea", bar->transform());
@@ -94,7 +94,7 @@ GameObject* PlaceBreakPanel() {
   // The upper part: the native medium rectangle shows below it once the interstitial has closed.
   Image* frame = AddImage(panel, "Frame", "UI/Windows/frame", {0, 420}, {900, 800}, Image::Type::Sliced);
   GameObject* content = frame->gameObject();
-  AddTitle(content, "ad_break", {0, 275}, 64, Color::White());
+  AddTitle(content, "ad_break", {0, 322}, 64, Color::White());
   Image* logo = AddImage(content, "Logo", "UI/Logo/title", {0, 60}, {600, 340});
   logo->preserveAspect = true;
   Text* caption = nullptr;
@@ -127,8 +127,9 @@ GameObject* PlaceAppOpenPopup() {
   GameObject* root = nullptr;
   GameObject* content = AddOverlay("PanelOpenAds", kAppOpenSortingOrder, &root, kShade);
   auto* popup = root->AddComponent<PanelOpenAds>();
-  Image* frame = AddImage(content, "Frame", "UI/Windows/frame", {0, 0}, {900, 700}, Image::Type::Sliced);
-  AddTitle(frame->gameObject(), "loading", {0, 175}, 64, Color::White());
+  // Above the home screen's medium rectangle.
+  Image* frame = AddImage(content, "Frame", "UI/Windows/frame", {0, 400}, {900, 700}, Image::Type::Sliced);
+  AddTitle(frame->gameObject(), "loading", {0, 272}, 64, Color::White());
   Image* logo = AddImage(frame->gameObject(), "Logo", "UI/Logo/title", {0, -10}, {480, 270});
   logo->preserveAspect = true;
   popup->slider = AddProgressBar(frame->gameObject(), "Slider", {0, -220}, {700, 90});

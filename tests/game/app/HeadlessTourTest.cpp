@@ -66,9 +66,9 @@ TEST(HeadlessTour, TheTourReachesEveryScreenAndEachShotShowsSomethingNew) {
   const Tour tour = ReadTour();
   ASSERT_GE(tour.shots.size(), 5u);
   fs::path dir = TempDir("tour");
-  const std::string args = "--frames " + std::to_string(tour.lastFrame + 60) + " --data-dir " +
-                           (dir / "data").string() + " --script " SALON_TOUR_SCRIPT " --screenshot-dir " +
-                           (dir / "shots").string();
+  const std::string args =
+      "--frames " + std::to_string(tour.lastFrame + 60) + " --data-dir " + (dir / "data").string() +
+      " --device " SALON_TOUR_DEVICE " --script " SALON_TOUR_SCRIPT " --screenshot-dir " + (dir / "shots").string();
   const std::string log = (dir / "log.txt").string();
   ASSERT_EQ(std::system((std::string(SALON_EXE) + " --headless " + args + " > " + log + " 2>&1").c_str()), 0);
   std::ifstream in(log);
@@ -94,6 +94,12 @@ TEST(HeadlessTour, TheTourReachesEveryScreenAndEachShotShowsSomethingNew) {
   }
   for (const char* screen : {"Loading", "Home", "Select", "Salon", "Photo"})
     EXPECT_TRUE(reached.count(screen)) << screen << "\n" << output;
+  // The ads it stops at: the opening interstitial, the app-open popup and its ad, the break panel
+  // with its interstitial and countdown.
+  for (const char* line :
+       {"Event Sent: ad_native_inter_open_show", "ShowPopup called", "Event Sent: ad_native_app_open_show",
+        "Event Sent: ad_native_inter_show", "ShowPanel Load Ads - OnComplete Interstitial"})
+    EXPECT_NE(output.find(line), std::string::npos) << line;
 
   std::shared_ptr<engine::Texture> previous;
   for (const auto& shot : tour.shots) {

@@ -17,10 +17,10 @@ std::vector<std::string> Drain(InputScript& script, int64_t last) {
   std::vector<std::string> out;
   for (int64_t f = 1; f <= last; ++f)
     for (const auto& a : script.Take(f)) {
-      const char* kinds[] = {"press", "move", "release", "back", "shot"};
+      const char* kinds[] = {"press", "move", "release", "back", "shot", "pause", "resume"};
       std::string line = fmt::format("{} {}", f, kinds[static_cast<int>(a.kind)]);
       if (a.kind == Kind::Shot) line = fmt::format("{} {}", line, a.name);
-      if (a.kind != Kind::Back && a.kind != Kind::Shot) line = fmt::format("{} {} {}", line, int(a.at.x), int(a.at.y));
+      if (a.kind < Kind::Back) line = fmt::format("{} {} {}", line, int(a.at.x), int(a.at.y));
       out.push_back(line);
     }
   return out;
@@ -45,17 +45,20 @@ TEST_F(InputScriptTest, EachVerbBecomesItsActionsAtItsFrames) {
       "31 move 3 4\n"
       "32 release 3 4\n"
       "40 back\n"
-      "40 shot 02-home\n",
+      "40 shot 02-home\n"
+      "50 pause\n"
+      "55 resume\n",
       "tour.script");
   EXPECT_EQ(logs.Entries().size(), 0u) << logs.Dump();
-  EXPECT_EQ(script.Steps(), 7);
-  EXPECT_EQ(script.LastActionFrame(), 40);
+  EXPECT_EQ(script.Steps(), 9);
+  EXPECT_EQ(script.LastActionFrame(), 55);
   const std::vector<std::string> want = {
-      "10 press 5 6",     "11 release 5 6", "20 press 0 0", "21 move 10 20",  "22 move 20 40", "23 move 30 60",
-      "24 release 30 60", "30 press 1 2",   "31 move 3 4",  "32 release 3 4", "40 back",       "40 shot 02-home",
+      "10 press 5 6",  "11 release 5 6",   "20 press 0 0", "21 move 10 20", "22 move 20 40",
+      "23 move 30 60", "24 release 30 60", "30 press 1 2", "31 move 3 4",   "32 release 3 4",
+      "40 back",       "40 shot 02-home",  "50 pause",     "55 resume",
   };
   EXPECT_EQ(Drain(script, 100), want);
-  EXPECT_EQ(script.StepsDone(), 7);
+  EXPECT_EQ(script.StepsDone(), 9);
   EXPECT_TRUE(script.Empty());
 }
 
