@@ -66,13 +66,19 @@ class Behaviour : public Component {
   friend class ObjectRegistry;
   friend class Destruction;
   friend class RoutineScheduler;
+  friend class DelayedCalls;
   bool enabledFlag = true;
   bool awoken = false;
   bool started = false;
   bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
   bool queuedForStart = false;
   size_t listIndex = SIZE_MAX;
+  int pendingInvokes = 0;                               // delayed calls not yet fired or cancelled; not copied
   std::vector<std::shared_ptr<RoutineState>> routines;  // not copied
 };
+
+// The component as a behaviour, or null: a flag read instead of a dynamic cast (the engine asks
+// for every component it creates, wakes and destroys).
+inline Behaviour* AsBehaviour(Component* c) { return c && c->IsBehaviour() ? static_cast<Behaviour*>(c) : nullptr; }
 
 }  // namespace engine

@@ -30,28 +30,31 @@ void BehaviourList::QueueStart(Behaviour* b) {
 
 void BehaviourList::RunStartPhase() {
   if (pendingStart.empty()) return;
-  std::vector<Behaviour*> batch;
-  batch.swap(pendingStart);
-  std::sort(batch.begin(), batch.end(),
-            [](Behaviour* a, Behaviour* b) { return a->CreationOrder() < b->CreationOrder(); });
-  std::vector<Behaviour*> keep;
-  for (size_t i = 0; i < batch.size(); ++i) {
-    Behaviour* b = batch[i];
+  const auto byCreation = [](Behaviour* a, Behaviour* b) { return a->CreationOrder() < b->CreationOrder(); };
+  // The batch and the kept ones live in members, and a queue that is in order is not sorted
+  // again: behaviours that cannot start yet (disabled ones) wait in it frame after frame.
+  startBatch.swap(pendingStart);
+  if (!std::is_sorted(startBatch.begin(), startBatch.end(), byCreation))
+    std::sort(startBatch.begin(), startBatch.end(), byCreation);
+  startKeep.clear();
+  for (size_t i = 0; i < startBatch.size(); ++i) {
+    Behaviour* b = startBatch[i];
     if (!b || !b->queuedForStart) continue;  // forgotten meanwhile
     if (b->IsDestroying()) continue;
     if (!b->enabledFlag || !b->gameObject()->activeInHierarchy()) {
-      keep.push_back(b);
+      startKeep.push_back(b);
       continue;
     }
     b->queuedForStart = false;
     b->started = true;
     EngineCore::Guard("Start", b, [&] { b->Start(); });
   }
+  startBatch.clear();
   // Those that could not start yet wait ahead of the ones queued during this phase.
-  for (Behaviour* b : keep)
-    if (b->queuedForStart) pendingStart.insert(pendingStart.begin(), b);
-  std::stable_sort(pendingStart.begin(), pendingStart.end(),
-                   [](Behaviour* a, Behaviour* b) { return a->CreationOrder() < b->CreationOrder(); });
+  std::erase_if(startKeep, [](Behaviour* b) { return !b->queuedForStart; });
+  pendingStart.insert(pendingStart.begin(), startKeep.begin(), startKeep.end());
+  if (!std::is_sorted(pendingStart.begin(), pendingStart.end(), byCreation))
+    std::stable_sort(pendingStart.begin(), pendingStart.end(), byCreation);
 }
 
 // Inline (a template over the hook) so the per-frame loops cost what a hand-written loop does.

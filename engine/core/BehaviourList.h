@@ -36,6 +36,7 @@ class BehaviourList {
   std::vector<Behaviour*> behaviours;  // creation order; null where one was removed
   size_t removed = 0;
   std::vector<Behaviour*> pendingStart;
+  std::vector<Behaviour*> startBatch, startKeep;  // the start phase's, kept to spare allocations
 };
 
 }  // namespace engine

@@ -9,84 +9,132 @@ namespace {
 bool IsGone(const std::shared_ptr<detail::Life>& life) { return !life || !life->ptr; }
 }  // namespace
 
+void DelayedCalls::Push(InvokeEntry e) {
+  if (inOrder.empty() || !Later(inOrder.back(), e)) {
+    inOrder.push_back(std::move(e));
+    return;
+  }
+  heap.push_back(std::move(e));
+  std::push_heap(heap.begin(), heap.end(), Later);
+}
+
+const DelayedCalls::InvokeEntry* DelayedCalls::Earliest() const {
+  if (heap.empty()) return inOrder.empty() ? nullptr : &inOrder.front();
+  if (inOrder.empty() || Later(inOrder.front(), heap.front())) return &heap.front();
+  return &inOrder.front();
+}
+
+DelayedCalls::InvokeEntry DelayedCalls::PopEarliest() {
+  if (!heap.empty() && Earliest() == &heap.front()) {
+    std::pop_heap(heap.begin(), heap.end(), Later);
+    InvokeEntry e = std::move(heap.back());
+    heap.pop_back();
+    return e;
+  }
+  InvokeEntry e = std::move(inOrder.front());
+  inOrder.pop_front();
+  return e;
+}
+
+void DelayedCalls::Forget(Behaviour* b) {
+  if (b->pendingInvokes > 0) --b->pendingInvokes;
+}
+
+// A behaviour mostly invokes one method again and again: the last name is tried first.
+const std::string* DelayedCalls::NameOf(const std::string& method) {
+  if (!lastName || *lastName != method) lastName = &*names.insert(method).first;
+  return lastName;
+}
+
 void DelayedCalls::Add(Behaviour* b, const std::string& method, float delay, float rate, int64_t nowNs) {
   InvokeEntry e;
   e.target = b;
   e.life = b->Life();
-  e.method = method;
+  e.method = NameOf(method);
   e.startNs = nowNs + FrameClock::SecondsToNs(std::max(0.f, delay));
   e.rateNs = rate > 0.f ? FrameClock::SecondsToNs(rate) : -1;
   e.k = 0;
   e.dueNs = e.startNs;
   e.seq = ++invokeSeq;
   e.cancelled = false;
-  invokes.push_back(std::move(e));
+  ++b->pendingInvokes;
+  Push(std::move(e));
 }
 
 void DelayedCalls::Cancel(const Behaviour* b, const std::string* method) {
-  for (auto& e : invokes)
-    if (e.target == b && (!method || e.method == *method)) e.cancelled = true;
+  if (b->pendingInvokes == 0) return;
+  const auto cancel = [&](InvokeEntry& e) {
+    // A gone behaviour's call at the same address is not this one's (it never fires anyway).
+    if (e.cancelled || e.target != b || IsGone(e.life) || (method && *e.method != *method)) return;
+    e.cancelled = true;
+    ++cancelledInHeap;
+    Forget(e.target);
+  };
+  std::for_each(inOrder.begin(), inOrder.end(), cancel);
+  std::for_each(heap.begin(), heap.end(), cancel);
+  SweepCancelled();
 }
 
 bool DelayedCalls::IsInvoking(const Behaviour* b, const std::string* method) const {
-  for (auto& e : invokes)
-    if (!e.cancelled && e.target == b && !IsGone(e.life) && (!method || e.method == *method)) return true;
-  return false;
+  if (b->pendingInvokes == 0) return false;
+  const auto live = [&](const InvokeEntry& e) {
+    return !e.cancelled && e.target == b && !IsGone(e.life) && (!method || *e.method == *method);
+  };
+  return std::any_of(inOrder.begin(), inOrder.end(), live) || std::any_of(heap.begin(), heap.end(), live);
+}
+
+// Cancelled calls leave when they come due; once they are half the pending ones they go at once.
+void DelayedCalls::SweepCancelled() {
+  if (cancelledInHeap < 64 || cancelledInHeap * 2 < inOrder.size() + heap.size()) return;
+  const auto cancelled = [](const InvokeEntry& e) { return e.cancelled; };
+  std::erase_if(inOrder, cancelled);
+  std::erase_if(heap, cancelled);
+  std::make_heap(heap.begin(), heap.end(), Later);
+  cancelledInHeap = 0;
 }
 
 void DelayedCalls::Run(int64_t nowNs) {
-  if (invokes.empty()) return;
   const uint64_t lastSeq = invokeSeq;
-  // What is due goes into a heap, earliest first, ties in the order the calls were made; a
-  // repeating call that falls due again goes back in. Calls made meanwhile wait for the next frame.
-  // Entries are reached by index: a call may add entries, which can move them.
-  const auto later = [this](size_t a, size_t b) {
-    const InvokeEntry &x = invokes[a], &y = invokes[b];
-    return x.dueNs != y.dueNs ? x.dueNs > y.dueNs : x.seq > y.seq;
-  };
-  due.clear();
-  size_t dead = 0;
-  for (size_t i = 0; i < invokes.size(); ++i) {
-    const InvokeEntry& e = invokes[i];
-    if (e.cancelled || IsGone(e.life))
-      ++dead;
-    else if (e.seq <= lastSeq && e.dueNs <= nowNs)
-      due.push_back(i);
-  }
-  std::make_heap(due.begin(), due.end(), later);
-  for (int guard = 0; guard < 100000 && !due.empty(); ++guard) {
-    std::pop_heap(due.begin(), due.end(), later);
-    const size_t i = due.back();
-    due.pop_back();
-    InvokeEntry& e = invokes[i];
-    if (e.cancelled) continue;  // by a call that came before it in this frame
-    if (IsGone(e.life) || e.target->IsDestroying()) {
-      e.cancelled = true;
-      ++dead;
+  // What is due fires earliest first, ties in the order the calls were made; a repeating call that
+  // falls due again goes back in and may fire again. Calls made meanwhile wait for the next frame.
+  for (int guard = 0; guard < 100000; ++guard) {
+    const InvokeEntry* next = Earliest();
+    if (!next || next->dueNs > nowNs) break;
+    InvokeEntry e = PopEarliest();
+    if (e.cancelled) {
+      --cancelledInHeap;
+      continue;
+    }
+    if (e.seq > lastSeq) {
+      deferred.push_back(std::move(e));
       continue;
     }
     Behaviour* target = e.target;
-    std::string method = e.method;
+    if (IsGone(e.life)) continue;
+    if (target->IsDestroying()) {
+      Forget(target);
+      continue;
+    }
+    const std::string& method = *e.method;
     if (e.rateNs < 0) {
-      e.cancelled = true;
-      ++dead;
+      Forget(target);
     } else {
       ++e.k;
       e.dueNs = e.startNs + e.k * e.rateNs;
-      if (e.dueNs <= nowNs) {
-        due.push_back(i);
-        std::push_heap(due.begin(), due.end(), later);
-      }
+      Push(std::move(e));
     }
     if (!target->CallByName(method))
       Log::Warningf("Trying to Invoke method: {}.{} couldn't be called.", target->TypeName(), method);
   }
-  // Spent entries are swept once they are a quarter of the list, so a frame that fires a few of
-  // many pending calls does not move all the others.
-  if (dead * 4 >= invokes.size())
-    invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
-                                 [](const InvokeEntry& e) { return e.cancelled || IsGone(e.life); }),
-                  invokes.end());
+  for (InvokeEntry& e : deferred) Push(std::move(e));
+  deferred.clear();
+}
+
+void DelayedCalls::Clear() {
+  inOrder.clear();
+  heap.clear();
+  deferred.clear();
+  cancelledInHeap = 0;
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ void Destruction::Destroy(Object* target, float delay, int64_t nowNs) {
       return;
     }
     c->destroyRequested = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) { calls.Cancel(b, nullptr); }
+    if (auto* b = AsBehaviour(c)) { calls.Cancel(b, nullptr); }
   }
   queue.push_back(DestroyRequest{Ref<Object>(target), nowNs, false});
 }
@@ -51,7 +51,7 @@ void Destruction::DestroyObjectNow(GameObject* root) {
   for (GameObject* g : tree) {
     size_t n = g->components.size();
     for (size_t i = 0; i < n; ++i) {
-      auto* b = dynamic_cast<Behaviour*>(g->components[i].get());
+      auto* b = AsBehaviour(g->components[i].get());
       if (!b) continue;
       routines.StopAll(b);
       if (b->enableCalled) {
@@ -72,7 +72,7 @@ void Destruction::DestroyObjectNow(GameObject* root) {
   }
   for (GameObject* g : tree) {
     for (auto& c : g->components)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) Forget(b);
+      if (auto* b = AsBehaviour(c.get())) Forget(b);
   }
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects.Delete(*it);
 }
@@ -80,7 +80,7 @@ void Destruction::DestroyObjectNow(GameObject* root) {
 void Destruction::DestroyComponentNow(Component* c) {
   objects.HierarchyChanged();
   GameObject* go = c->gameObject();
-  auto* b = dynamic_cast<Behaviour*>(c);
+  auto* b = AsBehaviour(c);
   if (b) {
     routines.StopAll(b);
     if (b->enableCalled) {

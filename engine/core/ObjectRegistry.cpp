@@ -60,7 +60,7 @@ void ObjectRegistry::RemoveRoot(GameObject* go) {
 
 void ObjectRegistry::RegisterComponent(Component* c) {
   c->creationSeq = nextCreationSeq++;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.Add(b);
+  if (c->IsBehaviour()) behaviours.Add(static_cast<Behaviour*>(c));
 }
 
 Component* ObjectRegistry::AttachComponent(GameObject* go, std::unique_ptr<Component> c) {
@@ -86,7 +86,7 @@ Component* ObjectRegistry::AttachComponent(GameObject* go, std::unique_ptr<Compo
   go->components.push_back(std::move(c));
   RegisterComponent(raw);
   raw->OnAttached();
-  auto* b = dynamic_cast<Behaviour*>(raw);
+  auto* b = raw->IsBehaviour() ? static_cast<Behaviour*>(raw) : nullptr;
   if (b && go->activeInHierarchy()) {
     b->awoken = true;
     behaviours.QueueStart(b);
@@ -103,7 +103,7 @@ Component* ObjectRegistry::AttachComponent(GameObject* go, std::unique_ptr<Compo
 void ObjectRegistry::Awaken(GameObject* go) {
   size_t n = go->components.size();
   for (size_t i = 0; i < n && i < go->components.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go->components[i].get());
+    auto* b = AsBehaviour(go->components[i].get());
     if (!b || b->destroyRequested) continue;
     if (!go->activeInHierarchyFlag) return;  // a hook switched it off again
     if (!b->awoken) {
@@ -121,7 +121,7 @@ void ObjectRegistry::Awaken(GameObject* go) {
 void ObjectRegistry::Deactivate(GameObject* go) {
   size_t n = go->components.size();
   for (size_t i = 0; i < n && i < go->components.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(go->components[i].get());
+    auto* b = AsBehaviour(go->components[i].get());
     if (!b) continue;
     routines.StopAll(b);
     if (b->enableCalled) {
@@ -335,7 +335,7 @@ void ObjectRegistry::DeleteRemaining(const std::function<void(Behaviour*)>& forg
   std::vector<GameObject*> rest(allObjects.begin(), allObjects.end());
   for (GameObject* g : rest)
     for (auto& c : g->components)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) forget(b);
+      if (auto* b = AsBehaviour(c.get())) forget(b);
   for (GameObject* g : rest) delete g;
   allObjects.clear();
 }

@@ -1,8 +1,20 @@
 #include "engine/core/Table.h"
 
-#include <cctype>
-
 namespace engine {
+namespace {
+
+// Keys are ASCII names: lowered by hand, as the C locale lowers them, without a call a letter.
+char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A stored (lowered) key against one not yet lowered, without building the lowered copy.
+bool SameKey(std::string_view stored, std::string_view key) {
+  if (stored.size() != key.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i)
+    if (stored[i] != LowerChar(key[i])) return false;
+  return true;
+}
+
+}  // namespace
 
 Table::Table(std::initializer_list<std::pair<std::string, Value>> init) {
   for (auto& [k, v] : init) Set(k, v);
@@ -10,25 +22,23 @@ Table::Table(std::initializer_list<std::pair<std::string, Value>> init) {
 
 std::string Table::Lower(std::string_view key) {
   std::string out(key);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (auto& c : out) c = LowerChar(c);
   return out;
 }
 
 void Table::Set(std::string_view key, Value value) {
-  std::string k = Lower(key);
   for (auto& [name, v] : items) {
-    if (name == k) {
+    if (SameKey(name, key)) {
       v = std::move(value);
       return;
     }
   }
-  items.emplace_back(std::move(k), std::move(value));
+  items.emplace_back(Lower(key), std::move(value));
 }
 
 const Value* Table::Find(std::string_view key) const {
-  std::string k = Lower(key);
   for (auto& [name, v] : items)
-    if (name == k) return &v;
+    if (SameKey(name, key)) return &v;
   return nullptr;
 }
 
@@ -40,9 +50,8 @@ Value Table::Get(std::string_view key, Value fallback) const {
 }
 
 bool Table::Remove(std::string_view key) {
-  std::string k = Lower(key);
   for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->first == k) {
+    if (SameKey(it->first, key)) {
       items.erase(it);
       return true;
     }

@@ -50,7 +50,9 @@ void Transform::SetPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
   Quaternion q = localRotationValue;
-  for (const Transform* t = parentTransform; t; t = t->parentTransform) q = t->localRotationValue * q;
+  // Most levels of a UI tree are not turned: multiplying by their identity changes nothing.
+  for (const Transform* t = parentTransform; t; t = t->parentTransform)
+    if (t->localRotationValue != math::Identity()) q = t->localRotationValue * q;
   return q;
 }
 

@@ -380,7 +380,9 @@ void Hair::Soap() {
   const Vector3 at{pointer.x + engine::Random::Range(-100.f, 100.f), pointer.y + engine::Random::Range(-100.f, 100.f),
                    pointer.z};
   engine::GameObject* clone = engine::Instantiate(bubble, at, engine::math::Identity(), transform());
-  Lerpix::ColorFrom(clone, Lerpix::Hash("color", engine::Color(1, 1, 1, 0), "time", 0.2f));
+  // The same arguments every time: built once.
+  static const Lerpix::Args fadeIn = Lerpix::Hash("color", engine::Color(1, 1, 1, 0), "time", 0.2f);
+  Lerpix::ColorFrom(clone, fadeIn);
   // Anchored at its height along the strand, so it keeps its place there when the strand is resized.
   if (auto* rt = dynamic_cast<engine::RectTransform*>(clone->transform())) {
     const Vector3 p = rt->localPosition();
@@ -415,8 +417,9 @@ void Hair::RemoveBubblesAnim() {
     engine::Ref<engine::GameObject> b = bubbleClones.front();
     bubbleClones.pop_front();
     if (!b) continue;
-    Lerpix::ScaleTo(b.get(),
-                    Lerpix::Hash("scale", Vector3(0), "easetype", Lerpix::EaseType::easeInOutSine, "time", 0.2f));
+    static const Lerpix::Args shrink =
+        Lerpix::Hash("scale", Vector3(0), "easetype", Lerpix::EaseType::easeInOutSine, "time", 0.2f);
+    Lerpix::ScaleTo(b.get(), shrink);
     engine::Destroy(b, 0.2f);
   }
 }

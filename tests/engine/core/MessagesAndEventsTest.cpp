@@ -59,6 +59,33 @@ TEST(Invoke, FiresAfterHalfASecondOfGameTimeAndCanBeCancelled) {
   EXPECT_EQ(c->calls, 2);
 }
 
+// A cancel finds every call still pending, after others of the behaviour have fired, while a
+// repeating one goes on, and not a copy's: a copy of the object carries no calls.
+TEST(Invoke, CancelReachesWhatIsStillPendingAfterFiredRepeatingAndCopiedCalls) {
+  TestWorld world;  // 1/60 s frames
+  world.StartWithScene("Main", [] {});
+  auto* c = GameObject::Create("c")->AddComponent<Counter>();
+  c->Invoke("Tick", 0.05f);
+  c->InvokeRepeating("Tick", 0.1f, 0.1f);
+  world.StepSeconds(0.25);  // 0.05, 0.1, 0.2
+  EXPECT_EQ(c->calls, 3);
+  auto* copy = Instantiate(c->gameObject())->GetComponent<Counter>();
+  EXPECT_FALSE(copy->IsInvoking("Tick"));
+  copy->CancelInvoke();
+  EXPECT_TRUE(c->IsInvoking("Tick"));
+  c->CancelInvoke("Tick");
+  EXPECT_FALSE(c->IsInvoking("Tick"));
+  world.StepSeconds(1.0);
+  EXPECT_EQ(c->calls, 3);
+
+  c->Invoke("Tick", 0.5f);
+  c->InvokeRepeating("Tick", 0.2f, 0.1f);
+  c->CancelInvoke();
+  world.StepSeconds(1.0);
+  EXPECT_EQ(c->calls, 3);
+  EXPECT_EQ(copy->calls, 3);  // the copy's own count, copied; it never fired
+}
+
 TEST(Invoke, RepeatingCallsDoNotDriftAndKeepFiringWhileDisabled) {
   TestWorld::Options o;
   o.stepNs = 15'625'000;  // 1/64 s

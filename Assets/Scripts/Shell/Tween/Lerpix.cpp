@@ -42,14 +42,30 @@ constexpr const char* kValueToKind =
     "Lerpix Error: ValueTo() only works with interpolating Vector3s, Vector2s, floats, ints, Rects and Colors!";
 constexpr const char* kHashOdd = "Tween Error: Hash requires an even number of arguments!";
 
+// Written out by hand: fmt's formatting cost more than the rest of a launch.
 std::string NewGuid() {
   static std::mt19937_64 rng{std::random_device{}()};
   uint64_t a = rng();
   uint64_t b = rng();
   a = (a & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4
   b = (b & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // RFC 4122 variant
-  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", a >> 32, (a >> 16) & 0xFFFF, a & 0xFFFF, b >> 48,
-                     b & 0xFFFFFFFFFFFFull);
+  // xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx: a's 64 bits, then b's.
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out(36, '-');
+  size_t at = 0;
+  const auto put = [&](uint64_t v, int digits) {
+    for (int i = digits - 1; i >= 0; --i) out[at++] = kHex[(v >> (4 * i)) & 0xF];
+  };
+  put(a >> 32, 8);
+  ++at;
+  put((a >> 16) & 0xFFFF, 4);
+  ++at;
+  put(a & 0xFFFF, 4);
+  ++at;
+  put(b >> 48, 4);
+  ++at;
+  put(b & 0xFFFFFFFFFFFFull, 12);
+  return out;
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -60,6 +76,22 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 GameObject* ObjectOf(const Value& v) { return LerpixPending::ObjectOf(v); }
+
+// A table's value under a key, or an empty value, read in place (Table::Get copies it).
+const Value& At(const Table& t, std::string_view key) {
+  static const Value none;
+  const Value* v = t.Find(key);
+  return v ? *v : none;
+}
+
+// The key a callback's target or parameters are under ("oncomplete" + "target"), built without
+// an allocation for the callback names the engine knows.
+std::string_view Suffixed(char (&buffer)[32], std::string_view name, std::string_view suffix) {
+  if (name.size() + suffix.size() > sizeof buffer) return {};
+  std::copy(name.begin(), name.end(), buffer);
+  std::copy(suffix.begin(), suffix.end(), buffer + name.size());
+  return {buffer, name.size() + suffix.size()};
+}
 
 bool SameValue(const Value& a, const Value& b) {
   if (a.Is<engine::Ref<engine::Object>>() && b.Is<engine::Ref<engine::Object>>()) {
@@ -211,9 +243,9 @@ Table Lerpix::Clean(const Table& args) {
   Table out;
   for (const auto& [key, v] : args) {
     if (v.Is<int>() || v.Is<int64_t>() || v.Is<double>())
-      out.Set(Table::Lower(key), v.AsFloat());
+      out.Set(key, v.AsFloat());  // the keys are stored lowered already
     else
-      out.Set(Table::Lower(key), v);
+      out.Set(key, v);
   }
   return out;
 }
@@ -231,7 +263,7 @@ std::string Lerpix::Launch(GameObject* target, Table args) {
   if (tweens.size() >= 2 * prunedSize + 16) PrunePending();
   if (!args.Has("id")) args.Set("id", NewGuid());
   if (!args.Has("target")) args.Set("target", Value(static_cast<engine::Object*>(target)));
-  std::string tweenId = args.Get("id").AsString();
+  std::string tweenId = At(args, "id").AsString();
   tweens.PushFront(std::move(args));
   target->AddComponent<Lerpix>();
   return tweenId;
@@ -321,7 +353,7 @@ void Lerpix::ColorTo(GameObject* target, const Args& args) {
   if (!target || !args) return;
   Table t = Clean(*args);
   if (!t.Has("easetype")) t.Set("easetype", EaseValue(EaseType::linear));
-  if (t.Get("includechildren", true).AsBool(true)) {
+  if (!target->transform()->Children().empty() && At(t, "includechildren").AsBool(true)) {
     std::vector<engine::Ref<GameObject>> children;
     for (engine::Transform* child : target->transform()->Children()) children.emplace_back(child->gameObject());
     for (auto& child : children) {
@@ -344,7 +376,7 @@ void Lerpix::ColorFrom(GameObject* target, const Args& args) {
   if (!target || !args) return;
   Table t = Clean(*args);
   if (!t.Has("easetype")) t.Set("easetype", EaseValue(EaseType::linear));
-  if (t.Get("includechildren", true).AsBool(true)) {
+  if (!target->transform()->Children().empty() && At(t, "includechildren").AsBool(true)) {
     std::vector<engine::Ref<GameObject>> children;
     for (engine::Transform* child : target->transform()->Children()) children.emplace_back(child->gameObject());
     for (auto& child : children) {
@@ -405,11 +437,11 @@ void Lerpix::TakeArguments() {
   }
   tweenArguments = *mine;
   const Table& a = tweenArguments;
-  id = a.Get("id").AsString();
-  type = a.Get("type").AsString();
-  method = a.Get("method").AsString();
-  time = a.Get("time").AsFloat(Defaults.time);
-  delay = a.Get("delay").AsFloat(Defaults.delay);
+  id = At(a, "id").AsString();
+  type = At(a, "type").AsString();
+  method = At(a, "method").AsString();
+  time = At(a, "time").AsFloat(Defaults.time);
+  delay = At(a, "delay").AsFloat(Defaults.delay);
 
   namedcolorvalue = Defaults.namedColorValue;
   if (const Value* v = a.Find("namedcolorvalue"))
@@ -432,8 +464,8 @@ void Lerpix::TakeArguments() {
     if (!ParseNamed(*v, "Space", 2, &SpaceName, space))
       engine::Log::Warningf("Lerpix: Unsupported space '{}' supplied! Default will be used.", v->AsString());
   }
-  isLocal = a.Get("islocal").AsBool(Defaults.isLocal);
-  useRealTime = a.Get("ignoretimescale").AsBool(Defaults.useRealTime);
+  isLocal = At(a, "islocal").AsBool(Defaults.isLocal);
+  useRealTime = At(a, "ignoretimescale").AsBool(Defaults.useRealTime);
   ease = LerpixEasing::Get(easeType);
   lastRealTime = engine::Time::realtimeSinceStartup();
 }
@@ -715,11 +747,12 @@ engine::Routine Lerpix::DelayedRestart() {
   Begin();
 }
 
-void Lerpix::Callback(const std::string& name) {
+void Lerpix::Callback(std::string_view name) {
   const Value* entry = tweenArguments.Find(name);
   if (!entry || tweenArguments.Has("ischild")) return;
   GameObject* receiver = gameObject();
-  if (const Value* t = tweenArguments.Find(name + "target")) {
+  char key[32];
+  if (const Value* t = tweenArguments.Find(Suffixed(key, name, "target"))) {
     receiver = ObjectOf(*t);
     if (!receiver) return;
   }
@@ -730,7 +763,7 @@ void Lerpix::Callback(const std::string& name) {
   }
   // Copies: a receiver may launch or stop tweens, which rewrites this table.
   const std::string methodName = entry->Get<std::string>();
-  const Value params = tweenArguments.Get(name + "params");
+  const Value params = At(tweenArguments, Suffixed(key, name, "params"));
   receiver->SendMessage(methodName, params);
 }
 

@@ -8,6 +8,7 @@
 //                                   "oncomplete", "OnShown"));
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -158,7 +159,7 @@ class Lerpix : public engine::Behaviour {
   void Complete();
   void Loop();
   void Restart();
-  void Callback(const std::string& name);
+  void Callback(std::string_view name);
   void Dispose();
   float Ease(float s, float e) const;
   engine::Vector3 Ease(const engine::Vector3& s, const engine::Vector3& e) const;
