@@ -3,8 +3,8 @@
 // one loop ("engine_ms", "bare_ms", "ratio"; run with repetitions and read the medians). Times are
 // the thread's CPU time (see ThreadTime.h):
 // - the home screen as the game draws it;
-// - a synthetic salon: a background, strands (rotated images the size of the hair strands, some
-//   filled from the tip), UI images and texts. SyntheticSalon() below is its one description;
+// - the salon in a busy moment: its background, character 3 with 200 real strands (the set-up the
+//   hair benchmark uses too, StrandSalon.h) and, over them, UI images and texts (SalonItems below);
 // - SDL's own cost for the salon's rotated copies alone (SDL makes a rotated temporary for each,
 //   so this bounds what any drawing path can reach);
 // - one full-screen background through the engine, as a blended copy and as an unblended copy;
@@ -29,6 +29,7 @@
 
 #include "Scenes/GameBuild.h"
 #include "BareFrame.h"
+#include "StrandSalon.h"
 #include "ThreadTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,57 +66,23 @@ std::shared_ptr<Sprite> MakeSprite(int w, int h, const std::function<Color(float
   return Sprite::Create(tex);
 }
 
-// The synthetic salon: what the salon screen draws in a busy moment, in drawing order. Change the
-// counts and sizes here; the strands stand in for the salon's real ones.
-struct SalonLayout {
-  int strands = 200;
-  Vector2 strandSprite{56, 250};  // the straight strand's sprite
-  float minLength = 60, maxLength = 295;
+// Over the salon's character and hair: the UI images and texts of a busy moment, in drawing order.
+// Change the counts here.
+struct SalonItems {
   int uiImages = 60;
   int texts = 20;
 };
 
-void BuildSyntheticSalon(const SalonLayout& layout) {
+void BuildSalonItems(const SalonItems& items) {
   GameObject* cgo = GameObject::Create("Canvas");
   cgo->AddComponent<Canvas>();
   std::mt19937 rng(16);
   auto uniform = [&rng](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
-
-  GameObject* bg = ui::CreateUIObject("Background", cgo->transform());
-  Rt(bg)->SetAnchorMin({0, 0});
-  Rt(bg)->SetAnchorMax({1, 1});
-  Rt(bg)->SetSizeDelta({0, 0});
-  bg->AddComponent<Image>()->sprite =
-      MakeSprite(1080, 1920, [](float s, float t) { return Color(0.95f - 0.2f * t, 0.8f + 0.1f * s, 0.85f, 1); });
-
-  // Near white with a translucent outline and a root that fades out, as the strand sprites are.
-  auto strand = MakeSprite(
-      static_cast<int>(layout.strandSprite.x), static_cast<int>(layout.strandSprite.y), [](float s, float t) {
-        const float edge = std::min(s, 1 - s) * 2;
-        const float a = edge < 0.15f ? edge / 0.15f : 1;
-        return Color(0.96f - 0.3f * (1 - edge), 0.95f - 0.3f * (1 - edge), 0.94f, a * std::min(1.0f, t * 20));
-      });
-  for (int i = 0; i < layout.strands; ++i) {
-    GameObject* g = ui::CreateUIObject("Strand", cgo->transform());
-    Rt(g)->SetPivot({0.5f, 0.1f});
-    Rt(g)->SetSizeDelta({layout.strandSprite.x, uniform(layout.minLength, layout.maxLength)});
-    Rt(g)->SetAnchoredPosition({uniform(-200, 200), uniform(100, 400)});
-    g->transform()->SetLocalEulerAngles({0, 0, uniform(-70, 70)});
-    auto* img = g->AddComponent<Image>();
-    img->sprite = strand;
-    img->color = Color(uniform(0.3f, 1), uniform(0.2f, 0.8f), uniform(0.1f, 0.6f), 1);
-    if (i % 4 == 0) {  // a cut strand shows its tip
-      img->type = Image::Type::Filled;
-      img->fillMethod = Image::FillMethod::Vertical;
-      img->fillOrigin = 1;
-      img->fillAmount = uniform(0.4f, 0.9f);
-    }
-  }
   auto icon = MakeSprite(128, 128, [](float s, float t) {
     const float d = std::hypot(s - 0.5f, t - 0.5f) * 2;
     return Color(0.3f + 0.6f * s, 0.5f, 0.9f - 0.5f * t, d < 1 ? 1.0f : 0.0f);
   });
-  for (int i = 0; i < layout.uiImages; ++i) {
+  for (int i = 0; i < items.uiImages; ++i) {
     GameObject* g = ui::CreateUIObject("Item", cgo->transform());
     const float size = uniform(90, 160);
     Rt(g)->SetSizeDelta({size, size});
@@ -123,7 +90,7 @@ void BuildSyntheticSalon(const SalonLayout& layout) {
         {-480.f + 96.f * static_cast<float>(i % 11), -900.f + 170.f * static_cast<float>(i / 11)});
     g->AddComponent<Image>()->sprite = icon;
   }
-  for (int i = 0; i < layout.texts; ++i) {
+  for (int i = 0; i < items.texts; ++i) {
     GameObject* g = ui::CreateUIObject("Label", cgo->transform());
     Rt(g)->SetSizeDelta({420, 70});
     Rt(g)->SetAnchoredPosition({uniform(-300, 300), uniform(-800, 800)});
@@ -135,11 +102,9 @@ void BuildSyntheticSalon(const SalonLayout& layout) {
 }
 
 struct SalonScene {
-  TestWorld world;
+  bench::StrandSalon salon{[] { BuildSalonItems(SalonItems{}); }};
   BareFrame bare;
   SalonScene() {
-    Log::SetTerminalEnabled(false);
-    world.StartWithScene("Salon", [] { BuildSyntheticSalon(SalonLayout{}); });
     UiRenderer::RenderFrame();  // warms the text cache and the textures
     bare = BareFrame::Record();
   }
@@ -305,7 +270,7 @@ void SalonWindowFrame(benchmark::State& state) {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(window->NativeRenderer(), &info);
-  UiRenderer::Install(s.world.Core(), EngineMode::Headless, "", std::move(window));
+  UiRenderer::Install(s.salon.world->Core(), EngineMode::Headless, "", std::move(window));
   RenderDevice* dev = UiRenderer::Device();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(dev->NativeWindow(), &ww, &wh);

@@ -1,82 +1,17 @@
-// The salon's hair: 200 real strands laid out on character 3 from the strand template and the
-// build's strand sprites, headless at 1080x1920. One frame of the operation a tool calls on every
-// strand (a dryer turn, a comb stroke, a soap step), the operations that find nothing to do, a
-// whole engine frame while combing (the delayed bubble removals included), and the drawing of the
-// salon's character with its hair.
+// The salon's hair: 200 real strands laid out on character 3 (StrandSalon.h, shared with the frame
+// benchmark). One frame of the operation a tool calls on every strand (a dryer turn, a comb
+// stroke, a soap step), the operations that find nothing to do, a whole engine frame while combing
+// (the delayed bubble removals included), and the drawing of the salon's character with its hair.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "Prefabs/HairTemplates.h"
-#include "Prefabs/ManagerTemplates.h"
-#include "Scenes/GameBuild.h"
-#include "Scenes/SalonParts.h"
-#include "Scenes/ScreenParts.h"
-#include "Scripts/Gameplay/GamePlayManager.h"
-#include "Scripts/Gameplay/Hair.h"
-#include "Scripts/Gameplay/HairCharacterData.h"
-#include "Scripts/Shell/Tween/Lerpix.h"
-#include "engine/core/Log.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Templates.h"
-#include "engine/device/Preferences.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/resources/Resources.h"
-#include "engine/testing/TestWorld.h"
+#include "StrandSalon.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace {
 using namespace engine;
-
-constexpr int kStrands = 200;
-constexpr int kCharacter = 3;
-const Vector2 kEyes{540, 1250};
-
-struct Salon {
-  std::unique_ptr<TestWorld> world;
-  GamePlayManager* manager = nullptr;
-  std::vector<Hair*> strands;
-
-  Salon() {
-    Log::SetTerminalEnabled(false);
-    TestWorld::Options options;
-    options.app = GameBuild::AppFacts();
-    world = std::make_unique<TestWorld>(options);
-    ManagerTemplates::Register();
-    HairTemplates::Register();
-    Preferences::SetInt("character index", kCharacter);
-    world->StartWithScene("Salon", [this] {
-      GameObject* content = ScreenParts::CreateScreenRoot();
-      ScreenParts::AddBackground(content, "UI/Backgrounds/Salon");
-      manager = SalonParts::AddCharacter(content, {kEyes.x - 540, kEyes.y - 960});
-    });
-    GameObject* head = GameObject::Create("HeadCollider");
-    head->tag = "Head";
-    head->transform()->SetPosition({kEyes.x, kEyes.y + 215, 0});
-    head->AddComponent<BoxCollider2D>()->SetSize({500, 230});
-
-    // The character's layout, its records repeated up to 200 strands.
-    auto layout = Resources::Load<HairCharacterData>("model/hair_character_" + std::to_string(kCharacter));
-    Transform* back = manager->character->transform()->Find("HairsBack");
-    Transform* front = manager->character->transform()->Find("HairsFront");
-    std::vector<HairCharacter> records;
-    while (layout && static_cast<int>(records.size()) < kStrands)
-      for (const HairCharacter& r : layout->data)
-        if (static_cast<int>(records.size()) < kStrands) records.push_back(r);
-    for (const HairCharacter& r : records) {
-      GameObject* copy = Instantiate(Templates::Get(HairTemplates::kStrandPath), r.isFront ? front : back, false);
-      strands.push_back(copy->GetComponent<Hair>());
-      strands.back()->isFront = r.isFront;
-    }
-    world->Step();
-    for (size_t i = 0; i < strands.size(); ++i) strands[i]->LayOut(records[i]);
-    world->StepSeconds(0.5);  // the curl setters' wiggles are over
-    world->Press(kEyes + Vector2(0, 200));
-    world->Step();
-  }
-};
+using Salon = bench::StrandSalon;
 
 Salon& Shared() {
   static Salon* salon = new Salon();
