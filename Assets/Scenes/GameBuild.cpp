@@ -4,6 +4,7 @@
 
 #include "DromelSDK/SceneManagerInterceptor.h"
 #include "Prefabs/HairTemplates.h"
+#include "Prefabs/ItemTemplates.h"
 #include "Prefabs/ManagerTemplates.h"
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/Screens.h"
@@ -39,6 +40,7 @@ void RegisterStartupHooks() {
   ManagerTemplates::Register();
   NetworkPopupTemplate::Register();
   HairTemplates::Register();
+  ItemTemplates::Register();
   // Every load the game requests is timed and opens a scene session.
   InstallSceneLoadInterception();
 }

@@ -35,6 +35,11 @@ class ItemUser : public engine::Behaviour {
   ItemUser() = default;
   ItemUser(const ItemUser&) = default;
 
+  // One of useSoundsNames, at random when there are several, on the effects channel.
+  void PlayUseSound();
+  // The thumbnail's object name: the colour or garment the item stands for.
+  std::string ThumbnailName() const;
+
  private:
   void FollowPointer(const engine::PointerEventData& eventData);
 };

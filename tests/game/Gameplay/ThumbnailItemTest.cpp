@@ -88,10 +88,12 @@ TEST_F(ThumbnailItemTest, AThumbnailLeftHiddenByItsItemStaysHiddenUntilItAppears
   EXPECT_EQ(thumbnail->Animator()->CurrentStateName(), "Appear");
   EXPECT_FALSE(thumbnail->needToAppearAfterRelease);
 
+  // The thumbnail itself never sets it again; the item's own first drag step does, so a pull
+  // released without hiding it brings the thumbnail back.
   TemplateItem()->hideThumbnail = false;
   PullAndRelease(thumbnail, {540, 1200});
-  EXPECT_FALSE(thumbnail->needToAppearAfterRelease) << "a new pull does not set it again";
-  EXPECT_FALSE(thumbnail->image->enabled());
+  EXPECT_TRUE(thumbnail->needToAppearAfterRelease);
+  EXPECT_TRUE(thumbnail->image->enabled());
   EXPECT_EQ(ads->requests.size(), 2u);
 }
 
