@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "Prefabs/ItemTemplates.h"
+#include "Scenes/StripParts.h"
 #include "Scripts/Gameplay/DragDropItem.h"
 #include "Scripts/Gameplay/DragSnapItem.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
@@ -88,6 +91,15 @@ std::vector<std::vector<Thumb>> DressUpPages() {
   for (int i = 1; i <= 2; ++i)
     eyes.push_back(thumb(GamePlayManager::sikotItemsPath, fmt::format("clip_{}", i), "Sikot"));
   return {tops, heads, jewels, lower, waist, eyes};
+}
+
+std::vector<ThumbnailItem*> AddThumbnails(GameObject* page, const std::vector<Thumb>& thumbs) {
+  std::vector<ThumbnailItem*> out;
+  const int slots = static_cast<int>(thumbs.size());
+  for (int i = 0; i < slots; ++i)
+    out.push_back(StripParts::AddThumbnail(page, thumbs[i].name, thumbs[i].picture,
+                                           Templates::Get(ItemTemplates::PathOf(thumbs[i].kind)), i, slots));
+  return out;
 }
 
 }  // namespace ItemParts

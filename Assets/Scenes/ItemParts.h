@@ -34,5 +34,8 @@ struct Thumb {
 // The thumbnails of the build's makeup and dress-up pages, a page each.
 std::vector<std::vector<Thumb>> MakeupPages();
 std::vector<std::vector<Thumb>> DressUpPages();
+// The thumbnails across an item page of the strip, each pulling out a copy of its kind's template
+// (ItemTemplates, registered by then).
+std::vector<ThumbnailItem*> AddThumbnails(engine::GameObject* page, const std::vector<Thumb>& thumbs);
 
 }  // namespace ItemParts
