@@ -6,6 +6,7 @@
 #include "Prefabs/HairTemplates.h"
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "NativeAd/Script/PanelPermission.h"
+#include "Scenes/ItemParts.h"
 #include "Scenes/ScreenParts.h"
 #include "Scenes/StripParts.h"
 #include "Scripts/Gameplay/Face.h"
@@ -30,6 +31,7 @@ using namespace engine;
 
 namespace SalonParts {
 namespace {
+
 GameObject* AddPart(GameObject* character, const std::string& name) {
   return ui::CreateUIObject(name, character->transform());
 }
@@ -60,10 +62,13 @@ GameObject* AddZone(GameObject* character, const std::string& name, const char* 
   return zone;
 }
 
-// A pair of zones mirrored about the face's middle.
-void AddZonePair(GameObject* character, const std::string& name, const char* tag, Vector2 center, Vector2 size) {
+// A pair of zones placed mirrored about the face's middle. The eye's pictures are drawn for the
+// left one; with `mirrorPicture` the right one shows them turned over.
+void AddZonePair(GameObject* character, const std::string& name, const char* tag, Vector2 center, Vector2 size,
+                 bool mirrorPicture = false) {
   AddZone(character, name + "_L", tag, {-center.x, center.y}, size, ZoneImage::Clear);
-  AddZone(character, name + "_R", tag, center, size, ZoneImage::Clear);
+  GameObject* right = AddZone(character, name + "_R", tag, center, size, ZoneImage::Clear);
+  if (mirrorPicture) right->transform()->SetLocalScale({-1, 1, 1});
 }
 }  // namespace
 
@@ -80,35 +85,40 @@ GamePlayManager* AddCharacter(GameObject* content, Vector2 eyes, const std::func
   manager->screen = dynamic_cast<RectTransform*>(content->transform());
   manager->character = character;
   manager->hairsBack = AddPart(character, "HairsBack")->transform();
-  AddZone(character, "Wings", "Wings", {0, -380}, {800, 360}, ZoneImage::Hidden);
+  GameObject* wings = AddZone(character, "Wings", "Wings", {0, -380}, {800, 360}, ZoneImage::Hidden);
   manager->bodyImage = AddImage(character, "Body");
   manager->body = manager->bodyImage->gameObject();
   AddZone(character, "DressBottom", "DressBottom", {0, -640}, {540, 260}, ZoneImage::Hidden);
-  AddZone(character, "DressTop", "DressTop", {0, -420}, {520, 300}, ZoneImage::Hidden);
+  GameObject* dressTop = AddZone(character, "DressTop", "DressTop", {0, -420}, {520, 300}, ZoneImage::Hidden);
   AddZone(character, "Waist", "Waist", {0, -560}, {480, 70}, ZoneImage::Hidden);
-  AddZone(character, "Neckless", "Neckless", {0, -260}, {220, 100}, ZoneImage::Hidden);
+  GameObject* neckless = AddZone(character, "Neckless", "Neckless", {0, -260}, {220, 100}, ZoneImage::Hidden);
   manager->headImage = AddImage(character, "Head");
-  AddZone(character, "Earings", "Earings", {0, -40}, {600, 90}, ZoneImage::Hidden);
+  GameObject* earings = AddZone(character, "Earings", "Earings", {0, -40}, {600, 90}, ZoneImage::Hidden);
   manager->headBackSkinImage = AddImage(character, "HeadBack_skin");
   manager->headBackWhiteImage = AddImage(character, "HeadBack_white");
   AddZone(character, "Eyes", "Eyes", {0, 0}, {340, 100}, ZoneImage::Hidden);
   manager->pupilsImage = AddImage(character, "Pupils");
   manager->pupilsImage->gameObject()->AddComponent<Pupils>();
   manager->faceImage = AddImage(character, "Face");
-  AddZonePair(character, "EyeShadow", "EyeShadow", {105, 40}, {110, 50});
-  AddZonePair(character, "Eyelashes", "Eyelashes", {105, 20}, {140, 80});
+  AddZonePair(character, "EyeShadow", "EyeShadow", {105, 40}, {110, 50}, true);
+  AddZonePair(character, "Eyelashes", "Eyelashes", {105, 20}, {140, 80}, true);
   AddZonePair(character, "Cheek", "Cheek", {158, -85}, {100, 64});
   AddZone(character, "Lips", "Lips", {0, -102}, {110, 56}, ZoneImage::Clear);
   Image* eyebrows = AddImage(character, "Eyebrows");
   manager->hairsFront = AddPart(character, "HairsFront")->transform();
   AddZone(character, "HairZone", "Hair", {0, 250}, {560, 260}, ZoneImage::Clear);
-  // Worn things over the hair: character 3 comes in its hat.
-  manager->hat = AddImage(character, "hat");
-  ScreenParts::Place(manager->hat->gameObject(), {0, 300}, {420, 260});
-  manager->hat->gameObject()->SetActive(false);
-  AddImage(character, "sunglasses")->gameObject()->SetActive(false);
+  // Worn things over the hair, dragged about or off again: character 3 comes in its hat.
+  GameObject* hat = ItemParts::AddWornChild(character, "hat");
+  ScreenParts::Place(hat, {0, 300}, {420, 260});
+  manager->hat = hat->GetComponent<Image>();
+  ItemParts::AddWornChild(character, "sunglasses");
   AddZone(character, "DropArea", "DropArea", {0, -120}, {640, 1000}, ZoneImage::None);
   AddZone(character, "HeadCollider", "Head", {0, 215}, {500, 230}, ZoneImage::None);
+  // The snap zones spring to where their garment's picture sits on the character.
+  ItemParts::AddSnapControl(wings, ItemParts::WingsOffsets());
+  ItemParts::AddSnapControl(dressTop, ItemParts::DressTopOffsets());
+  ItemParts::AddSnapControl(neckless, ItemParts::NecklessOffsets());
+  ItemParts::AddSnapControl(earings, ItemParts::EaringsOffsets());
 
   GameObject* faceObject = manager->faceImage->gameObject();
   faceObject->AddComponent<Animator>()->SetController(AnimatorController::Load("Animators/Face"));
@@ -300,9 +310,18 @@ void BuildSalon() {
       pages[index] = PageTemplate(strip, holder, index, true);
       AddSprays(pages[index], index, index == kSprayPage3);  // "model/GameData" lists the last as locked
     }
-    // The makeup and dress-up items are thumbnails (StripParts::AddThumbnail) on these two pages.
-    pages[kMakeupPage] = PageTemplate(strip, holder, kMakeupPage, false);
-    pages[kDressUpPage] = PageTemplate(strip, holder, kDressUpPage, false);
+    // The makeup and dress-up items, a page of thumbnails each: lipstick, blush, eye shadow,
+    // mascara and hair styles; tops, hats and sunglasses, jewels, wings and skirts, belts and
+    // stickers, eye colours and clips.
+    const auto makeup = ItemParts::MakeupPages(), dressUp = ItemParts::DressUpPages();
+    for (int i = 0; i < kMakeupPages; ++i) {
+      pages[kMakeupPage + i] = PageTemplate(strip, holder, kMakeupPage + i, false);
+      ItemParts::AddThumbnails(pages[kMakeupPage + i], makeup.at(static_cast<size_t>(i)));
+    }
+    for (int i = 0; i < kDressUpPages; ++i) {
+      pages[kDressUpPage + i] = PageTemplate(strip, holder, kDressUpPage + i, false);
+      ItemParts::AddThumbnails(pages[kDressUpPage + i], dressUp.at(static_cast<size_t>(i)));
+    }
     for (GameObject* page : pages) m.panels.emplace_back(page);
 
     // A row along the top, clear of the hair at the sides: home at the top left, the others from

@@ -20,9 +20,11 @@ enum Page {
   kSprayPage1,
   kSprayPage2,
   kSprayPage3,
-  kMakeupPage,
-  kDressUpPage,
-  kPages
+  kMakeupPage,                                // the first of the makeup pages: lipstick, blush, eye shadow,
+  kMakeupPages = 5,                           // mascara, hair styles
+  kDressUpPage = kMakeupPage + kMakeupPages,  // the first of the dress-up pages
+  kDressUpPages = 6,
+  kPages = kDressUpPage + kDressUpPages
 };
 
 // Under the screen's content: the controller "GamePlayManager" and the character "Character",

@@ -35,11 +35,76 @@ bool PlacedShape2D::Contains(glm::vec2 point) const {
   return inside;
 }
 
+namespace {
+// Exact tests on the convex pieces, in world units. Box2D's b2TestOverlap decides by a GJK
+// distance against a fixed tolerance made for shapes about a metre across; at screen-pixel sizes
+// its rounding misses boxes that share an edge line or hold one another. Touching counts.
+struct WorldPolygon {
+  b2Vec2 vertices[b2_maxPolygonVertices];
+  b2Vec2 normals[b2_maxPolygonVertices];
+  int count = 0;
+};
+
+WorldPolygon ToWorld(const b2PolygonShape& p, const b2Transform& xf) {
+  WorldPolygon w;
+  w.count = p.m_count;
+  for (int i = 0; i < p.m_count; ++i) {
+    w.vertices[i] = b2Mul(xf, p.m_vertices[i]);
+    w.normals[i] = b2Mul(xf.q, p.m_normals[i]);
+  }
+  return w;
+}
+
+// Whether some edge normal of `a` separates the two (b lies wholly beyond one of a's edges).
+bool SeparatedByEdgeOf(const WorldPolygon& a, const WorldPolygon& b) {
+  for (int i = 0; i < a.count; ++i) {
+    float nearest = b2Dot(a.normals[i], b.vertices[0] - a.vertices[i]);
+    for (int j = 1; j < b.count; ++j) nearest = std::min(nearest, b2Dot(a.normals[i], b.vertices[j] - a.vertices[i]));
+    if (nearest > 0.0f) return true;
+  }
+  return false;
+}
+
+float DistanceToSegment(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+  const b2Vec2 ab = b - a;
+  const float len2 = b2Dot(ab, ab);
+  const float t = len2 > 0.0f ? std::clamp(b2Dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return b2Distance(p, a + t * ab);
+}
+
+bool PolygonMeetsCircle(const WorldPolygon& poly, b2Vec2 center, float radius) {
+  bool inside = true;
+  float nearest = b2_maxFloat;
+  for (int i = 0; i < poly.count; ++i) {
+    if (b2Dot(poly.normals[i], center - poly.vertices[i]) > 0.0f) inside = false;
+    nearest = std::min(nearest, DistanceToSegment(center, poly.vertices[i], poly.vertices[(i + 1) % poly.count]));
+  }
+  return inside || nearest <= radius;
+}
+
+bool PiecesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+  const bool aCircle = a.GetType() == b2Shape::e_circle, bCircle = b.GetType() == b2Shape::e_circle;
+  if (aCircle && bCircle) {
+    const auto& ca = static_cast<const b2CircleShape&>(a);
+    const auto& cb = static_cast<const b2CircleShape&>(b);
+    return b2Distance(b2Mul(xa, ca.m_p), b2Mul(xb, cb.m_p)) <= ca.m_radius + cb.m_radius;
+  }
+  if (aCircle || bCircle) {
+    const auto& circle = static_cast<const b2CircleShape&>(aCircle ? a : b);
+    const auto& poly = static_cast<const b2PolygonShape&>(aCircle ? b : a);
+    return PolygonMeetsCircle(ToWorld(poly, aCircle ? xb : xa), b2Mul(aCircle ? xa : xb, circle.m_p), circle.m_radius);
+  }
+  const WorldPolygon pa = ToWorld(static_cast<const b2PolygonShape&>(a), xa);
+  const WorldPolygon pb = ToWorld(static_cast<const b2PolygonShape&>(b), xb);
+  return !SeparatedByEdgeOf(pa, pb) && !SeparatedByEdgeOf(pb, pa);
+}
+}  // namespace
+
 bool PlacedShape2D::Overlaps(const PlacedShape2D& other) const {
   if (Empty() || other.Empty() || !bounds.Overlaps(other.bounds)) return false;
   bool hit = false;
   ForEachShape([&](const b2Shape& a) {
-    other.ForEachShape([&](const b2Shape& b) { hit = hit || b2TestOverlap(&a, 0, &b, 0, transform, other.transform); });
+    other.ForEachShape([&](const b2Shape& b) { hit = hit || PiecesOverlap(a, transform, b, other.transform); });
   });
   return hit;
 }

@@ -102,6 +102,37 @@ TEST(Shape2D, ScaledToNothingOverlapsNothing) {
   EXPECT_FALSE(Shape2D::Box({}, {2, 2}).Overlaps(flat, Shape2D::Box({}, {2, 2}), {}));
 }
 
+struct OverlapCase {
+  const char* what;
+  glm::vec2 a, sizeA, b, sizeB;
+  float degreesB;
+  bool overlap;
+};
+
+// Boxes at screen-pixel sizes, as the salon's items and zones are: the shared edge lines and the
+// boxes held inside others are where a distance test with a fixed tolerance went wrong.
+TEST(Shape2D, BoxesOverlapWhenTheyShareAnEdgeLineHoldOneAnotherOrTouch) {
+  const OverlapCase cases[] = {
+      {"one holds the other, one centre", {0, 0}, {100, 100}, {0, 0}, {20, 20}, 0, true},
+      {"one centre, one height", {0, 0}, {60, 60}, {0, 0}, {100, 60}, 0, true},
+      {"one height, the centres apart", {0, 0}, {20, 60}, {10, 0}, {100, 60}, 0, true},
+      {"the fingertip low in a zone", {0, 0}, {56, 60}, {-13, -21}, {100, 60}, 0, true},
+      {"a small one in a flat one", {0, 0}, {100, 20}, {0.5f, 0}, {20, 20}, 0, true},
+      {"one column, far up the screen", {540, 1148}, {60, 60}, {540, 1160}, {110, 56}, 0, true},
+      {"edges touching", {0, 0}, {2, 2}, {2, 0}, {2, 2}, 0, true},
+      {"apart by a hair", {0, 0}, {2, 2}, {2.01f, 0}, {2, 2}, 0, false},
+      {"beside it, one height", {0, 0}, {60, 60}, {81, 0}, {100, 60}, 0, false},
+      {"turned, its corner reaching in", {0, 0}, {2, 2}, {2.35f, 0}, {2, 2}, 45, true},
+      {"turned, its corner short of it", {0, 0}, {2, 2}, {2.45f, 0}, {2, 2}, 45, false},
+  };
+  for (const OverlapCase& c : cases) {
+    const Shape2D a = Shape2D::Box({}, c.sizeA), b = Shape2D::Box({}, c.sizeB);
+    const Pose2D poseA{c.a, 0, {1, 1}}, poseB{c.b, c.degreesB, {1, 1}};
+    EXPECT_EQ(a.Overlaps(poseA, b, poseB), c.overlap) << c.what;
+    EXPECT_EQ(b.Overlaps(poseB, a, poseA), c.overlap) << c.what << ", asked the other way";
+  }
+}
+
 TEST(Shape2D, OverlapUsesExactEdges) {
   const Shape2D box = Shape2D::Box({}, {2, 2});
   const Shape2D circle = Shape2D::Circle({}, 1.0f);

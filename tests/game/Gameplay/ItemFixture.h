@@ -1,7 +1,7 @@
 #pragma once
-// A salon scene for the makeup and dress-up items: the character (as the game builds it) with
-// tagged zones like the salon's, the worn children "hat" and "sunglasses", snap-zone controls
-// with the build's offset tables, and thumbnails of the build's item templates on a shelf. Drags go
+// A salon scene for the makeup and dress-up items: the character as the game builds it, with its
+// tagged zones, the worn children "hat" and "sunglasses" and the snap zones' controls with the
+// build's offset tables, and thumbnails of the build's item templates on a shelf. Drags go
 // through the thumbnails, as the strip hands them on; the frame step is 1/64 s.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "Scripts/Gameplay/GamePlayManager.h"
 #include "Scripts/Gameplay/ItemUser.h"
 #include "Scripts/Gameplay/ThumbnailItem.h"
+#include "Scripts/Shell/Tween/Lerpix.h"
 #include "Scripts/Shell/Audio/OneShotSound.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +54,7 @@ class ItemFixture : public ::testing::Test {
   static inline const engine::Vector2 kEyes{540, 1250};
 
   using Zone = ItemZone;
-  // Like the salon's zones, back to front; the lids, lashes and cheeks come in pairs.
+  // The salon's zones, back to front; the lids, lashes and cheeks come in pairs.
   static inline const Zone kZones[] = {
       {"Wings", "Wings", {0, -380}, {800, 360}},
       {"DressBottom", "DressBottom", {0, -640}, {540, 260}},
@@ -86,7 +87,7 @@ class ItemFixture : public ::testing::Test {
   // A thumbnail: its name and its kind of item.
   using Thumb = std::pair<std::string, std::string>;
 
-  // The salon with character n (none: the preference absent), after its first frame.
+  // The salon with character n (none: the preference absent), settled in its chair.
   void StartSalon(const std::vector<Thumb>& shelf, int n = 1) {
     if (n > 0)
       engine::Preferences::SetInt("character index", n);
@@ -95,7 +96,10 @@ class ItemFixture : public ::testing::Test {
     ManagerTemplates::Register();
     ItemTemplates::Register();
     world.StartWithScene("Salon", [this, shelf] { Build(shelf); });
-    world.Step();
+    // The character has walked into its chair, and its relaxed face of the walk-in has gone back
+    // to idle (an expression asked for before that would wait or be undone).
+    world.StepSeconds(3.5);
+    StandStill();
     ASSERT_NE(salon, nullptr);
     ASSERT_EQ(thumbs.size(), shelf.size());
     // No sound events (the face's voice, the thumbnails' pop): the voices counted are the items'.
@@ -107,25 +111,11 @@ class ItemFixture : public ::testing::Test {
     engine::GameObject* content = ScreenParts::CreateScreenRoot();
     salon = SalonParts::AddCharacter(content, {kEyes.x - 540, kEyes.y - 960});
     character = salon->character.get();
-    for (const Zone& z : kZones) AddZone(z);
+    for (const Zone& z : kZones) FindZone(z);
+    // The character wears hair style 1.
     zones["Hair"]->sprite = engine::Resources::Load<engine::Sprite>("GamePlay/panel8_Hair/Items/item_8_1_1");
-    // Bare zones show nothing: the makeup zones are transparent, the garment zones hidden.
-    for (const char* makeup :
-         {"EyeShadow_L", "EyeShadow_R", "Eyelashes_L", "Eyelashes_R", "Cheek_L", "Cheek_R", "Lips"})
-      zones[makeup]->color.a = 0;
-    // The right eye's zones show the left eye's pictures mirrored.
-    for (const char* right : {"EyeShadow_R", "Eyelashes_R"}) zoneObjects[right]->transform()->SetLocalScale({-1, 1, 1});
-    for (const char* plain : {"Eyes", "DressBottom", "Waist"}) zones[plain]->SetEnabled(false);
-    const std::pair<const char*, Index_Offset> snaps[] = {{"DressTop", ItemParts::DressTopOffsets()},
-                                                          {"Earings", ItemParts::EaringsOffsets()},
-                                                          {"Neckless", ItemParts::NecklessOffsets()},
-                                                          {"Wings", ItemParts::WingsOffsets()}};
-    for (const auto& [snap, table] : snaps) {
-      zones[snap]->SetEnabled(false);
-      ItemParts::AddSnapControl(zoneObjects[snap], table);
-    }
-    hat = ItemParts::AddWornChild(character, "hat");
-    sunglasses = ItemParts::AddWornChild(character, "sunglasses");
+    hat = character->transform()->Find("hat")->gameObject();
+    sunglasses = character->transform()->Find("sunglasses")->gameObject();
 
     engine::GameObject* page = engine::ui::CreateUIObject("Shelf", content->transform());
     auto* rt = ScreenParts::Rect(page);
@@ -140,6 +130,28 @@ class ItemFixture : public ::testing::Test {
                                                 static_cast<int>(i % 6), 6));
   }
 
+  // The salon's zone of that name (the hair zone is "HairZone" there), where the table puts it.
+  void FindZone(const Zone& z) {
+    const std::string name = std::string(z.name) == "Hair" ? "HairZone" : z.name;
+    engine::Transform* t = character->transform()->Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    engine::GameObject* go = t->gameObject();
+    EXPECT_EQ(go->tag, z.tag) << name;
+    EXPECT_EQ(Local(go), z.at) << name;
+    if (auto* image = go->GetComponent<engine::Image>()) zones[z.name] = image;
+    zoneObjects[z.name] = go;
+  }
+
+  // The idle bob and breathing stopped, the character back at its place: positions on the screen
+  // are the table's from the eyes.
+  void StandStill() {
+    Lerpix::Stop(character);
+    Lerpix::Stop(salon->body.get());
+    ScreenParts::Rect(character)->SetAnchoredPosition({kEyes.x - 540, kEyes.y - 960});
+    salon->body->transform()->SetLocalScale({1, 1, 1});
+  }
+
+  // A zone of the test's own on the character, beside the salon's.
   engine::GameObject* AddZone(const Zone& z) {
     engine::GameObject* go = engine::ui::CreateUIObject(z.name, character->transform());
     go->tag = z.tag;

@@ -9,6 +9,7 @@
 #include "Base/Ads/Scripts/TAdManager.h"
 #include "DromelSDK/AdManager.h"
 #include "Prefabs/HairTemplates.h"
+#include "Prefabs/ItemTemplates.h"
 #include "Prefabs/ManagerTemplates.h"
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/SalonParts.h"
@@ -43,6 +44,7 @@ class SalonSceneFixture : public ::testing::Test {
     ManagerTemplates::Register();
     NetworkPopupTemplate::Register();
     HairTemplates::Register();
+    ItemTemplates::Register();
     ads = &AdManager::InstallTestSeam();
     world.StartWithScene("Salon", [this] {
       sound = engine::Instantiate(engine::Templates::Get("Prefabs/OneShotSound"))->GetComponent<OneShotSound>();
