@@ -55,15 +55,31 @@ bool IsShotName(std::string_view name) {
   });
 }
 
+// The frame count of a drag or a glide, its seventh word when there is one.
+bool ReadFrames(const std::vector<std::string_view>& words, int64_t& frames, std::string& why) {
+  if (words.size() == 7 && (!Read(words[6], frames) || frames < 1)) {
+    why = fmt::format("the {}'s frame count '{}' is not a whole number of 1 or more", words[1], words[6]);
+    return false;
+  }
+  return true;
+}
+
 struct Verb {
   const char* name;
   size_t least, most;  // words after the verb
   const char* usage;
 };
 constexpr Verb kVerbs[] = {
-    {"tap", 2, 2, "X Y"},     {"press", 2, 2, "X Y"}, {"move", 2, 2, "X Y"},
-    {"release", 2, 2, "X Y"}, {"back", 0, 0, ""},     {"drag", 4, 5, "X1 Y1 X2 Y2 [frames]"},
-    {"shot", 1, 1, "NAME"},   {"pause", 0, 0, ""},    {"resume", 0, 0, ""},
+    {"tap", 2, 2, "X Y"},
+    {"press", 2, 2, "X Y"},
+    {"move", 2, 2, "X Y"},
+    {"release", 2, 2, "X Y"},
+    {"back", 0, 0, ""},
+    {"drag", 4, 5, "X1 Y1 X2 Y2 [frames]"},
+    {"glide", 4, 5, "X1 Y1 X2 Y2 [frames]"},
+    {"shot", 1, 1, "NAME"},
+    {"pause", 0, 0, ""},
+    {"resume", 0, 0, ""},
 };
 
 }  // namespace
@@ -148,6 +164,13 @@ bool InputScript::ParseLine(std::string_view line, const std::string& where, std
                       : verbName == "move" ? Action::Kind::Move
                                            : Action::Kind::Release;
     Add(frame, {kind, at, {}}, true);
+  } else if (verbName == "glide") {
+    // The held finger moves on, without a press or a release: a stroke in several legs.
+    int64_t frames = 10;
+    if (!ReadPoint(words[4], words[5], to, why) || !ReadFrames(words, frames, why)) return false;
+    frames = std::min({frames, lastFrame - frame + 1, kMaxDragFrames});
+    for (int64_t i = 0; i < frames; ++i)
+      Add(frame + i, {Action::Kind::Move, at + (to - at) * (float(i + 1) / float(frames)), {}}, i + 1 == frames);
   } else if (frame == lastFrame) {
     // A tap or a drag releases after its press: at the last frame it would stay pressed.
     why = fmt::format("'{}' at the run's last frame ({}) would never release", verbName, lastFrame);
@@ -156,12 +179,8 @@ bool InputScript::ParseLine(std::string_view line, const std::string& where, std
     Add(frame, {Action::Kind::Press, at, {}});
     Add(frame + 1, {Action::Kind::Release, at, {}}, true);
   } else {  // drag
-    if (!ReadPoint(words[4], words[5], to, why)) return false;
     int64_t frames = 10;
-    if (words.size() == 7 && (!Read(words[6], frames) || frames < 1)) {
-      why = fmt::format("the drag's frame count '{}' is not a whole number of 1 or more", words[6]);
-      return false;
-    }
+    if (!ReadPoint(words[4], words[5], to, why) || !ReadFrames(words, frames, why)) return false;
     // The release comes the frame after the last move, within the run; a drag holds one move
     // per frame, so its length is bounded too.
     const int64_t room = std::min(lastFrame - frame - 1, kMaxDragFrames);

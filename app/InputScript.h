@@ -1,7 +1,8 @@
 #pragma once
 // Scripted and random input for headless runs.
 //   script lines, one step each: "<frame> tap X Y", "<frame> press X Y", "<frame> move X Y",
-//   "<frame> release X Y", "<frame> drag X1 Y1 X2 Y2 [frames]", "<frame> back",
+//   "<frame> release X Y", "<frame> drag X1 Y1 X2 Y2 [frames]", "<frame> glide X1 Y1 X2 Y2 [frames]"
+//   (the held finger moves, one step a frame, without a press or release), "<frame> back",
 //   "<frame> shot NAME" (saves the frame as NAME.png); '#' starts a comment. Points are screen
 //   pixels, origin bottom-left. Frames count from 1.
 // Every frame is bounded by the run's last frame, so no line can make the table grow past the run

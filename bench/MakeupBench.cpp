@@ -3,8 +3,6 @@
 // lips among the salon's face zones, and the drag event alone.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "Prefabs/ItemTemplates.h"
 #include "Prefabs/ManagerTemplates.h"
 #include "Scenes/GameBuild.h"
@@ -32,10 +30,11 @@ engine::TestWorld::Options GameWorld() {
   return options;
 }
 
-// The character with the salon's face and body zones, and one lipstick thumbnail.
+// The character as the salon builds it, with its face and body zones, and one lipstick thumbnail.
 struct PaintingScene {
   engine::TestWorld world{GameWorld()};
   ThumbnailItem* thumb = nullptr;
+  engine::Transform* lipsZone = nullptr;
   engine::Image* lips = nullptr;
   engine::Vector2 finger;
 
@@ -46,32 +45,16 @@ struct PaintingScene {
       engine::Instantiate(engine::Templates::Get("Prefabs/OneShotSound"));
       engine::GameObject* content = ScreenParts::CreateScreenRoot();
       GamePlayManager* salon = SalonParts::AddCharacter(content, {kEyes.x - 540, kEyes.y - 960});
-      const struct {
-        const char* tag;
-        engine::Vector2 at, size;
-      } zones[] = {
-          {"DropArea", {0, -150}, {700, 1200}}, {"Hair", {0, 0}, {640, 720}},       {"Eyes", {0, 0}, {300, 90}},
-          {"EyeShadow", {0, 45}, {340, 90}},    {"Eyelashes", {0, 30}, {340, 80}},  {"Cheek", {-156, -84}, {110, 110}},
-          {"Cheek", {156, -84}, {110, 110}},    {"Lips", {0, -120}, {160, 90}},     {"Earings", {0, -100}, {560, 130}},
-          {"Neckless", {0, -290}, {200, 120}},  {"DressTop", {0, -480}, {400, 300}}};
-      for (const auto& z : zones) {
-        engine::GameObject* go = engine::ui::CreateUIObject(z.tag, salon->character->transform());
-        go->tag = z.tag;
-        ScreenParts::Rect(go)->SetAnchoredPosition(z.at);
-        ScreenParts::Rect(go)->SetSizeDelta(z.size);
-        auto* image = go->AddComponent<engine::Image>();
-        if (std::string(z.tag) == "Lips") lips = image;
-        auto* box = go->AddComponent<engine::BoxCollider2D>();
-        box->SetSize(z.size);
-        box->SetIsTrigger(true);
-      }
+      lipsZone = salon->character->transform()->Find("Lips");
+      lips = lipsZone->gameObject()->GetComponent<engine::Image>();
       engine::GameObject* shelf = engine::ui::CreateUIObject("Shelf", content->transform());
       thumb = StripParts::AddThumbnail(shelf, "2", "Gameplay/Thumbs/lipstick_2",
                                        engine::Templates::Get(ItemTemplates::PathOf("Lipstick")), 0, 6);
     });
-    world.Step();
+    world.StepSeconds(2.0);  // the character has walked into its chair
     const auto* box = engine::Templates::Get(ItemTemplates::PathOf("Lipstick"))->GetComponent<engine::BoxCollider2D>();
-    finger = kEyes + engine::Vector2(0, -120) - box->offset();
+    const engine::Vector3 at = lipsZone->position();
+    finger = engine::Vector2(at.x, at.y) - box->offset();
     engine::PointerEventData e;
     e.position = finger;
     thumb->OnBeginDrag(e);

@@ -76,8 +76,11 @@ std::vector<std::vector<Thumb>> DressUpPages() {
   for (int i = 1; i <= 3; ++i) heads.push_back(thumb(GamePlayManager::hatsItemsPath, fmt::format("hat_{}", i), "Hat"));
   for (int i = 1; i <= 3; ++i)
     heads.push_back(thumb(GamePlayManager::sunglassesItemsPath, fmt::format("glasses_{}", i), "Sunglasses"));
-  for (int i = 1; i <= 3; ++i)
-    jewels.push_back(thumb(GamePlayManager::earingsItemsPath, fmt::format("earings_{:02d}", i), "Earings"));
+  // A pair of earrings is small in its picture: the strip shows one close up.
+  for (int i = 1; i <= 3; ++i) {
+    const std::string name = fmt::format("earings_{:02d}", i);
+    jewels.push_back({name, "Gameplay/Thumbs/" + name, "Earings"});
+  }
   for (int i = 1; i <= 3; ++i)
     jewels.push_back(thumb(GamePlayManager::necklessesItemsPath, fmt::format("neckless_{:02d}", i), "Neckless"));
   for (int i = 1; i <= 2; ++i)

@@ -106,7 +106,11 @@ GamePlayManager* AddCharacter(GameObject* content, Vector2 eyes, const std::func
   AddZone(character, "Lips", "Lips", {0, -102}, {110, 56}, ZoneImage::Clear);
   Image* eyebrows = AddImage(character, "Eyebrows");
   manager->hairsFront = AddPart(character, "HairsFront")->transform();
-  AddZone(character, "HairZone", "Hair", {0, 250}, {560, 260}, ZoneImage::Clear);
+  // The hair style's picture over the strands, drawn in the head space around the eyes' point and
+  // hidden until a style is put on, by dropping it on the crown.
+  GameObject* hairZone = AddZone(character, "HairZone", "Hair", {0, 0}, {640, 740}, ZoneImage::Hidden);
+  hairZone->GetComponent<BoxCollider2D>()->SetSize({560, 260});
+  hairZone->GetComponent<BoxCollider2D>()->SetOffset({0, 240});
   // Worn things over the hair, dragged about or off again: character 3 comes in its hat.
   GameObject* hat = ItemParts::AddWornChild(character, "hat");
   ScreenParts::Place(hat, {0, 300}, {420, 260});

@@ -26,14 +26,15 @@ namespace StripParts {
 namespace {
 constexpr const char* kDotTemplate = "Prefabs/Strip/PageDot";
 const Vector2 kDotSize{48, 48};
-const Vector2 kTileSize{160, 160};
-const Vector2 kPictureSize{120, 120};
+const Vector2 kTileSize{150, 150};
+const Vector2 kPictureSize{112, 112};
 const Vector2 kToggleSize{190, 190};
 const Vector2 kIconSize{130, 130};
 const Vector2 kSwatchSize{64, 64};
 const Vector2 kLockSize{76, 76};
-constexpr float kDotsY = 44;     // the dots' row, above the panel's bottom
-constexpr float kToggleY = -30;  // from the page's centre: room above for the bob
+constexpr float kDotsY = 44;       // the dots' row, above the panel's bottom
+constexpr float kSideMargin = 40;  // the panel's rim and a little air inside it
+constexpr float kToggleY = -30;    // from the page's centre: room above for the bob
 constexpr float kTileY = 10;
 
 Image* AddImage(GameObject* parent, const std::string& name, const std::string& spritePath, Vector2 center,
@@ -55,8 +56,10 @@ GameObject* BuildDot() {
   return dot;
 }
 
+// The slots share the page inside its rim.
 float SlotX(int slot, int slots) {
-  return kPageWidth * ((static_cast<float>(slot) + 0.5f) / static_cast<float>(slots > 0 ? slots : 1) - 0.5f);
+  const float inner = kPageWidth - 2 * kSideMargin;
+  return inner * ((static_cast<float>(slot) + 0.5f) / static_cast<float>(slots > 0 ? slots : 1) - 0.5f);
 }
 
 // A component whose Awake reads fields set right after it is added waits, inactive, for them.
@@ -120,10 +123,11 @@ Strip AddStrip(GameObject* screen, int pages, int startIndex) {
   crt->SetSizeDelta({kPageWidth * static_cast<float>(pages), 0});
   crt->SetAnchoredPosition({0, 0});
 
+  // The dots' row spans the strip inside its rim.
   GameObject* dots = ui::CreateUIObject("Dots", root->transform());
-  ScreenParts::Rect(dots)->SetAnchorMin({0.5f, 0});
-  ScreenParts::Rect(dots)->SetAnchorMax({0.5f, 0});
-  Place(dots, {0, kDotsY}, {kPageWidth, kDotSize.y});
+  ScreenParts::Rect(dots)->SetAnchorMin({0, 0});
+  ScreenParts::Rect(dots)->SetAnchorMax({1, 0});
+  Place(dots, {0, kDotsY}, {-2 * kSideMargin, kDotSize.y});
 
   auto* scroll = root->AddComponent<ScrollRect>();
   scroll->content = crt;

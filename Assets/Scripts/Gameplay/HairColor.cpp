@@ -26,6 +26,8 @@ void HairColor::OnEndDrag() {
     const int character = engine::Preferences::GetInt("character index", 1);
     zone->sprite = engine::Resources::Load<engine::Sprite>(
         fmt::format(fmt::runtime(GamePlayManager::hairColorItemsPath), ThumbnailName(), character));
+    // A bare head's zone is hidden, as the garment zones are until something is worn there.
+    zone->SetEnabled(true);
     if (ThumbnailItem* previous = lastUsedThumbnailItem.get()) previous->Appear();
     lastUsedThumbnailItem = thumbnailItem;
   }

@@ -42,17 +42,27 @@ void SnapScrollRect::Start() {
   ShowMark(currentIndex, true);
 }
 
-// The dots stand in one row, centred in their grid, in page order.
+// The dots stand in one row, centred in their grid, in page order; more than the grid's width
+// holds are drawn smaller and closer, so the row stays within it.
 void SnapScrollRect::AddDots() {
   fullPoints.clear();
   engine::GameObject* dot = scrollBarPoint.get();
   engine::Transform* grid = scrollBarPointsGrid.get();
   if (!dot || !grid) return;
   auto* dotRect = dynamic_cast<engine::RectTransform*>(dot->transform());
-  const float pitch = (dotRect ? dotRect->sizeDelta().x : 0) * (1 + kDotGap);
+  float pitch = (dotRect ? dotRect->sizeDelta().x : 0) * (1 + kDotGap);
+  float scale = 1;
+  if (auto* gridRect = dynamic_cast<engine::RectTransform*>(grid); gridRect && pitch > 0 && itemCount > 0) {
+    const float room = gridRect->rect().width / static_cast<float>(itemCount);
+    if (room > 0 && room < pitch) {
+      scale = room / pitch;
+      pitch = room;
+    }
+  }
   for (int page = 0; page < itemCount; ++page) {
     engine::GameObject* copy = engine::Instantiate(dot, grid, false);
     copy->name = dot->name + std::to_string(page);
+    if (scale != 1) copy->transform()->SetLocalScale({scale, scale, 1});
     if (auto* rt = dynamic_cast<engine::RectTransform*>(copy->transform()))
       rt->SetAnchoredPosition({(static_cast<float>(page) - static_cast<float>(itemCount - 1) / 2) * pitch, 0});
     engine::Transform* mark = copy->transform()->childCount() > 0 ? copy->transform()->GetChild(0) : nullptr;

@@ -26,10 +26,12 @@ TEST_F(HairColorTest, AStyleTouchedAndLeftChangesNothing) {
 
 TEST_F(HairColorTest, AStyleReleasedOnTheHairReplacesThePictureAndTheLastStyle) {
   StartSalon({{"2", "HairColor"}, {"3", "HairColor"}}, 4);
+  zones["Hair"]->SetEnabled(false);  // a bare head: the salon's hair zone starts hidden
   for (ThumbnailItem* thumb : thumbs) {
     Begin(thumb, Over("Hair", "HairColor"));
     EXPECT_EQ(VoicesStartedBy([&] { Release(); }), 1) << "the style's sound";
     EXPECT_EQ(SpriteName(zones["Hair"]), "item_8_" + thumb->gameObject()->name + "_4");
+    EXPECT_TRUE(zones["Hair"]->enabled()) << "the style shows";
     EXPECT_EQ(FaceTrigger(), "Relaxing");
     EXPECT_FALSE(Shown(thumb));
     EXPECT_EQ(HairColor::lastUsedThumbnailItem.get(), thumb);

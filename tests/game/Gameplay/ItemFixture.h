@@ -70,7 +70,7 @@ class ItemFixture : public ::testing::Test {
       {"Cheek_L", "Cheek", {-158, -85}, {100, 64}},
       {"Cheek_R", "Cheek", {158, -85}, {100, 64}},
       {"Lips", "Lips", {0, -102}, {110, 56}},
-      {"Hair", "Hair", {0, 250}, {560, 260}},
+      {"Hair", "Hair", {0, 0}, {640, 740}},  // its collider is the crown
       {"DropArea", "DropArea", {0, -120}, {640, 1000}, false},
   };
 
@@ -114,6 +114,7 @@ class ItemFixture : public ::testing::Test {
     for (const Zone& z : kZones) FindZone(z);
     // The character wears hair style 1.
     zones["Hair"]->sprite = engine::Resources::Load<engine::Sprite>("GamePlay/panel8_Hair/Items/item_8_1_1");
+    zones["Hair"]->SetEnabled(true);
     hat = character->transform()->Find("hat")->gameObject();
     sunglasses = character->transform()->Find("sunglasses")->gameObject();
 
@@ -183,10 +184,14 @@ class ItemFixture : public ::testing::Test {
   }
   // The finger position that puts the item's touching part on a zone's centre.
   engine::Vector2 Over(const std::string& zone, const std::string& kind) const {
-    for (const Zone& z : kZones)
-      if (zone == z.name) return kEyes + z.at - TouchOffset(kind);
-    ADD_FAILURE() << "no zone " << zone;
-    return kEyes;
+    auto it = zoneObjects.find(zone);
+    if (it == zoneObjects.end()) {
+      ADD_FAILURE() << "no zone " << zone;
+      return kEyes;
+    }
+    const auto* box = it->second->GetComponent<engine::BoxCollider2D>();
+    const engine::Vector3 at = it->second->transform()->position();
+    return engine::Vector2(at.x, at.y) + (box ? box->offset() : engine::Vector2{0, 0}) - TouchOffset(kind);
   }
   static engine::Vector2 OffEverything() { return {60, 1850}; }
 

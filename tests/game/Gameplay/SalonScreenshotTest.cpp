@@ -1,6 +1,7 @@
 // The salon as a player sees it, drawn headless and saved beside the test outputs: each of the six
 // characters settled in its chair with its hairstyle, and the salon on three phone shapes with the
-// buttons whole and apart from one another and from the character's head.
+// buttons whole and apart from one another and from the character's head, and the page dots
+// inside the strip.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "SalonSceneFixture.h"
 #include "Scripts/Gameplay/Face.h"
 #include "Scripts/Gameplay/Hair.h"
+#include "Scripts/Gameplay/SnapScrollRect.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/Image.h"
@@ -78,6 +80,19 @@ TEST_P(SalonShapeShot, TheButtonsStayWholeAndClearOfEachOtherAndTheHead) {
     for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(r.Overlaps(buttons[j].second)) << name;
   }
   EXPECT_TRUE(screen.Contains(head.min()) && screen.Contains(head.max() - Vector2(1, 1))) << "the head is whole";
+}
+
+// One dot a page, all of them in one row inside the strip's panel, however many pages there are.
+TEST_P(SalonShapeShot, ThePageDotsStayInsideTheStrip) {
+  StartSettled(1);
+  const Rect panel = WorldRect(manager->scrollPanel->gameObject());
+  Transform* dots = manager->scrollRectSnap->scrollBarPointsGrid.get();
+  ASSERT_EQ(dots->childCount(), manager->scrollRectSnap->itemCount);
+  for (int i = 0; i < dots->childCount(); ++i) {
+    const Rect dot = WorldRect(dots->GetChild(i)->gameObject());
+    EXPECT_TRUE(dot.xMin() >= panel.xMin() && dot.xMax() <= panel.xMax()) << "dot " << i;
+    if (i > 0) { EXPECT_GE(dot.xMin(), WorldRect(dots->GetChild(i - 1)->gameObject()).xMax()) << "dot " << i; }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, SalonShapeShot,
