@@ -7,7 +7,7 @@
 // picture beneath it (a text lies wholly on a picture or off it), overlaps another text, overlaps
 // a button it does not belong to or lies under a picture drawn over it; a button fails when it
 // reaches past the screen's edge or overlaps another button (one on top of another is two
-// targets for one finger).
+// targets for one finger). A control with no picture shown is no button.
 // Only what is shown together is compared: a text under an object built inactive (a panel shown
 // later) meets what lies outside that object, which is shown with it, but not what another
 // inactive panel holds. Objects built inactive are woken once first, as when they are first
@@ -187,6 +187,13 @@ void WakeHidden(GameObject* root) {
   for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) (*it)->SetActive(false);
 }
 
+// A control drawn by no picture, or by one switched off, is no target for a finger (a garment's
+// zone on the character before anything is worn there).
+bool Drawn(const Selectable* button) {
+  const Graphic* picture = button->targetGraphic ? button->targetGraphic.get() : button->GetComponent<Graphic>();
+  return picture && picture->enabled();
+}
+
 // One screen or window as built at one phone size: its texts, its pictures in drawing order, and
 // its buttons.
 class Place {
@@ -203,7 +210,7 @@ class Place {
           texts.push_back({text, text->GetComponent<LocalizedText>(), order});
       }
       for (Selectable* button : root->GetComponentsInChildren<Selectable>(true))
-        if (!IsHiddenOriginal(button->gameObject()))
+        if (!IsHiddenOriginal(button->gameObject()) && Drawn(button))
           buttons.push_back({button, WhereIs(button->gameObject(), OrderOf(button->gameObject()))});
       WakeHidden(root);
     }
@@ -413,9 +420,9 @@ TEST(TextsFit, EveryScreensTextsFitInEveryLanguageAtEveryPhoneSize) {
     for (const SceneBuildEntry& entry : GameBuild::BuildList()) {
       GameAt game(size);
       game.world.StartWithScene(entry.name, entry.build);
-      // The salon moves its strip's pages in from their hidden holder one a frame; measured once
-      // they are all in.
-      if (entry.name == "Salon") game.world.Step(12);
+      // The salon walks its character in and moves its strip's pages in from their hidden holder
+      // one a frame; measured once the character sits in its chair and the pages are all in.
+      if (entry.name == "Salon") game.world.StepSeconds(2.0);
       Place place(entry.name, SceneManager::GetActiveScene().GetRootGameObjects(), size);
       screens += place.HasLocalizedTexts();
       CheckEveryLanguage(place, failures);
