@@ -143,6 +143,7 @@ GamePlayManager* AddCharacter(GameObject* content, Vector2 eyes, const std::func
 
 namespace {
 constexpr int kSprays = 4;
+constexpr float kBannerRoom = 150;  // the native banner's height at the screen's foot, and a little air
 
 // The page templates wait here, inactive, until the controller copies them into the strip.
 GameObject* PageTemplate(const StripParts::Strip& strip, GameObject* holder, int index, bool tools) {
@@ -291,6 +292,8 @@ void BuildSalon() {
     AddParticleTemplates(m, holder);
 
     const StripParts::Strip strip = StripParts::AddStrip(content, kPages);
+    // The banner's room under the strip: the native banner stands at the screen's foot.
+    ScreenParts::Rect(strip.root)->SetAnchoredPosition({0, kBannerRoom});
     m.scrollRectSnap = strip.snap;
     m.scrollPanel = ScreenParts::Rect(strip.root);
     m.itemsContent = ScreenParts::Rect(strip.content);

@@ -130,7 +130,9 @@ TEST_F(SalonSceneTest, TheStripHasEveryPageTheBottomLineAndNoToolOn) {
   ASSERT_GE(manager->panels.size(), 8u);
   EXPECT_EQ(manager->scrollRectSnap->itemCount, static_cast<int>(manager->panels.size()));
   EXPECT_EQ(manager->itemsContent->childCount(), static_cast<int>(manager->panels.size()));
-  EXPECT_FLOAT_EQ(manager->bottomLineUserInteraction, 400 + 200) << "200 above the strip's top edge";
+  const float stripTop = manager->scrollPanel->TransformPoint({0, manager->scrollPanel->rect().yMax(), 0}).y;
+  EXPECT_FLOAT_EQ(stripTop, 150 + 400) << "the strip stands on the banner's room";
+  EXPECT_FLOAT_EQ(manager->bottomLineUserInteraction, stripTop + 200) << "200 above the strip's top edge";
   for (size_t i = 0; i < manager->panels.size(); ++i)
     EXPECT_EQ(manager->panels[i]->transform()->parent(), manager->itemsContent.get()) << "the built page " << i;
   const std::set<ToggleItemKind> expected = {

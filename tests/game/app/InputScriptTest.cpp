@@ -46,21 +46,17 @@ TEST_F(InputScriptTest, EachVerbBecomesItsActionsAtItsFrames) {
       "32 release 3 4\n"
       "40 back\n"
       "40 shot 02-home\n"
-      "50 glide 0 0 20 10 2   # the held finger moves on: no press, no release
-"
-      "60 pause
-"
-      "65 resume
-",
+      "50 glide 0 0 20 10 2   # the held finger moves on: no press, no release\n"
+      "60 pause\n"
+      "65 resume\n",
       "tour.script");
   EXPECT_EQ(logs.Entries().size(), 0u) << logs.Dump();
   EXPECT_EQ(script.Steps(), 10);
   EXPECT_EQ(script.LastActionFrame(), 65);
   const std::vector<std::string> want = {
-      "10 press 5 6",  "11 release 5 6",   "20 press 0 0", "21 move 10 20", "22 move 20 40",
-      "23 move 30 60", "24 release 30 60", "30 press 1 2", "31 move 3 4",   "32 release 3 4",
-      "40 back",       "40 shot 02-home",  "50 move 10 5", "51 move 20 10", "60 pause",
-      "65 resume",
+      "10 press 5 6",     "11 release 5 6", "20 press 0 0", "21 move 10 20",  "22 move 20 40", "23 move 30 60",
+      "24 release 30 60", "30 press 1 2",   "31 move 3 4",  "32 release 3 4", "40 back",       "40 shot 02-home",
+      "50 move 10 5",     "51 move 20 10",  "60 pause",     "65 resume",
   };
   EXPECT_EQ(Drain(script, 100), want);
   EXPECT_EQ(script.StepsDone(), 10);
