@@ -144,5 +144,46 @@ TEST(Shape2D, OverlapUsesExactEdges) {
   EXPECT_FALSE(box.Overlaps({}, circle, {{2.35f, 0.0f}, 0.0f, {1, 1}}));
 }
 
+// Boxes lined up exactly on one axis: the edges touch, or the extents on that axis coincide.
+struct AlignedCase {
+  const char* what;
+  Shape2D a;
+  Pose2D poseA;
+  Shape2D b;
+  Pose2D poseB;
+  bool overlap;
+};
+
+TEST(Shape2D, BoxesAlignedOnAnAxisOverlapWhenTheyTouch) {
+  const Shape2D unit = Shape2D::Box({}, {2, 2});
+  const Shape2D piece = Shape2D::Box({}, {60, 60});
+  const Shape2D strand = Shape2D::Box({}, {24, 300});
+  auto at = [](float x, float y, float angle = 0.0f) { return Pose2D{{x, y}, angle, {1, 1}}; };
+  // The boxes of the same rows (or columns) overlapping by half their width, and the touching ones
+  // placed off the pixel grid, were missed: GJK's witness points at these coordinates lie a few
+  // units in the last place apart, more than Box2D's fixed tolerance.
+  const AlignedCase cases[] = {
+      {"coincident", unit, at(0, 0), unit, at(0, 0), true},
+      {"coincident at screen pixels", piece, at(540, 960), piece, at(540, 960), true},
+      {"edges touching side by side", unit, at(0, 0), unit, at(2, 0), true},
+      {"corners touching", unit, at(0, 0), unit, at(2, 2), true},
+      {"strands side by side, touching", strand, at(411, 1200), strand, at(435, 1200), true},
+      {"same rows, overlapping by half", Shape2D::Box({}, {87, 111}), at(29.5f, 577.25f), Shape2D::Box({}, {87, 111}),
+       at(73.5f, 577.25f), true},
+      {"same rows off the grid, overlapping by half", Shape2D::Box({}, {47, 50}), at(228.558365f, 983.284241f),
+       Shape2D::Box({}, {47, 50}), at(252.558365f, 983.284241f), true},
+      {"same columns, overlapping by half", Shape2D::Box({}, {111, 87}), at(577.25f, 29.5f),
+       Shape2D::Box({}, {111, 87}), at(577.25f, 73.5f), true},
+      {"edges touching off the grid", Shape2D::Box({}, {92, 113}), at(450.383759f, 1076.95959f),
+       Shape2D::Box({}, {92, 113}), at(450.383759f + 92.0f, 1076.95959f), true},
+      {"turned together, edges touching", unit, at(0, 0, 90), unit, at(2, 0, 90), true},
+      {"a hair apart side by side", piece, at(540, 960), piece, at(600.01f, 960), false},
+      {"a hair apart one above the other", unit, at(0, 0), unit, at(0, 2.001f), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a.Overlaps(c.poseA, c.b, c.poseB), c.overlap) << c.what;
+    EXPECT_EQ(c.b.Overlaps(c.poseB, c.a, c.poseA), c.overlap) << c.what << " (the other way round)";
+  }
+}
 }  // namespace
 }  // namespace engine

@@ -145,5 +145,18 @@ TEST(TriggerWorld, BroadPhaseFindsWhatEveryPairTestFinds) {
   EXPECT_EQ(world.Pairs(), expected);
 }
 
+// Two pieces of the same rows, overlapping by half their width, and two touching off the pixel
+// grid: each a pair from the first step.
+TEST(TriggerWorld, BoxesAlignedOnAnAxisPair) {
+  TriggerWorld world;
+  const Shape2D rows = Shape2D::Box({}, {87, 111});
+  world.Add(1, {rows, At(29.5f, 577.25f), true, true, 1});
+  world.Add(2, {rows, At(73.5f, 577.25f), false, true, 2});
+  const Shape2D touching = Shape2D::Box({}, {92, 113});
+  world.Add(3, {touching, At(450.383759f, 1076.95959f), true, true, 3});
+  world.Add(4, {touching, At(450.383759f + 92.0f, 1076.95959f), false, true, 4});
+  EXPECT_EQ(Brief(world.Step()),
+            (std::vector<std::tuple<P, ColliderId, ColliderId>>{{P::Enter, 1, 2}, {P::Enter, 3, 4}}));
+}
 }  // namespace
 }  // namespace engine
