@@ -61,6 +61,13 @@ class SalonProcess {
     }
   }
 
+  // Reads output until the moment comes; returns early (false) once the output has ended.
+  bool ReadUntil(std::chrono::steady_clock::time_point moment) {
+    while (std::chrono::steady_clock::now() < moment)
+      if (!ReadSome(moment)) return std::chrono::steady_clock::now() >= moment;
+    return true;
+  }
+
   void Signal(int signal) {
     if (pid > 0 && !finished) ::kill(pid, signal);
   }
