@@ -83,6 +83,59 @@ void ReportSteps(benchmark::State& state, size_t events) {
       benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
 }
 
+// --- The trigger step's growth with the number of colliders ------------------------------------
+// Colliders of the salon's sizes (30 to 90 px boxes and circles, a quarter of them triggers, a
+// tenth drifting, as items, tools and bubbles move over strands and zones). "Screen": all
+// on the salon's 1080 x 1920 screen, so the pairs grow with the square of the count as they do
+// there. "Spread": the area grows with the count, the pairs a collider has stay the same, so the
+// step's own growth shows: about linear is what a broad phase should give.
+void TriggerGrowth(benchmark::State& state, bool spread) {
+  const int count = static_cast<int>(state.range(0));
+  const float scale = spread ? std::sqrt(static_cast<float>(count) / 40.0f) : 1.0f;
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> x(0.0f, 1080.0f * scale), y(0.0f, 1920.0f * scale), size(30.0f, 90.0f),
+      angle(0.0f, 360.0f);
+  engine::TriggerWorld world;
+  for (int id = 1; id <= count; ++id) {
+    const engine::Shape2D shape =
+        id % 2 == 0 ? engine::Shape2D::Circle({}, size(rng) / 2) : engine::Shape2D::Box({}, {size(rng), size(rng)});
+    world.Add(static_cast<engine::ColliderId>(id),
+              {shape, {{x(rng), y(rng)}, angle(rng), {1, 1}}, id % 4 == 0, true, static_cast<std::uint64_t>(id)});
+  }
+  // The moving tenth drifts 2 to 12 px a step (a drag, a bubble), turning back at the edges.
+  struct Drift {
+    engine::ColliderId id;
+    glm::vec2 at, velocity;
+    float angle;
+  };
+  std::vector<Drift> drifts;
+  std::uniform_real_distribution<float> speed(-12.0f, 12.0f);
+  for (int id = 1; id <= count; id += 10) {
+    const engine::ColliderDesc* d = world.Find(static_cast<engine::ColliderId>(id));
+    drifts.push_back(
+        {static_cast<engine::ColliderId>(id), d->pose.position, {speed(rng), speed(rng)}, d->pose.rotation});
+  }
+  const glm::vec2 area{1080.0f * scale, 1920.0f * scale};
+  world.Step();
+  size_t events = 0, pairs = 0;
+  for (auto _ : state) {
+    for (Drift& d : drifts) {
+      d.at += d.velocity;
+      for (int axis = 0; axis < 2; ++axis)
+        if (d.at[axis] < 0.0f || d.at[axis] > area[axis]) d.velocity[axis] = -d.velocity[axis];
+      world.SetPose(d.id, {d.at, d.angle, {1, 1}});
+    }
+    events += world.Step().size();
+    pairs += world.Pairs().size();
+  }
+  ReportSteps(state, events);
+  state.counters["pairs"] = benchmark::Counter(static_cast<double>(pairs) / static_cast<double>(state.iterations()));
+}
+void TriggerGrowthScreen(benchmark::State& state) { TriggerGrowth(state, false); }
+void TriggerGrowthSpread(benchmark::State& state) { TriggerGrowth(state, true); }
+BENCHMARK(TriggerGrowthScreen)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TriggerGrowthSpread)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+
 // The bare trigger world: poses set by id, then the step.
 void TriggerStepMoving40Bare(benchmark::State& state) {
   const Motion& m = Moves();

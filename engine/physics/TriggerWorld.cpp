@@ -7,6 +7,18 @@
 namespace engine {
 namespace {
 bool PairLess(ColliderId a1, ColliderId b1, ColliderId a2, ColliderId b2) { return a1 != a2 ? a1 < a2 : b1 < b2; }
+
+bool Within(const Bounds2D& inner, const Bounds2D& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+// The box a collider keeps in the tree: its bounds and a margin, so a collider dragged a few pixels
+// a step stays where it is in the tree (Box2D's own margin, 0.1 of a unit, is made for metres).
+Bounds2D Fattened(const Bounds2D& b) {
+  const glm::vec2 margin = glm::vec2(8.0f) + 0.1f * (b.max - b.min);
+  return {b.min - margin, b.max + margin};
+}
 }  // namespace
 
 bool TriggerWorld::Add(ColliderId id, ColliderDesc desc) {
@@ -14,12 +26,27 @@ bool TriggerWorld::Add(ColliderId id, ColliderDesc desc) {
     Log::Warningf("Collider {} is already registered", id);
     return false;
   }
-  colliders.emplace(id, Entry{std::move(desc), {}, true});
+  Changed(colliders.emplace(id, Entry{id, std::move(desc), {}}).first->second);
   return true;
 }
 
+void TriggerWorld::Changed(Entry& e) {
+  if (e.changed) return;
+  e.changed = true;
+  changedIds.push_back(e.id);
+}
+
+void TriggerWorld::DropProxy(Entry& e) {
+  if (e.proxy == b2_nullNode) return;
+  tree->DestroyProxy(e.proxy);
+  e.proxy = b2_nullNode;
+}
+
 void TriggerWorld::Remove(ColliderId id) {
-  if (!colliders.erase(id)) return;
+  auto found = colliders.find(id);
+  if (found == colliders.end()) return;
+  DropProxy(found->second);
+  colliders.erase(found);
   for (auto it = current.begin(); it != current.end();) {
     if (it->a == id || it->b == id) {
       Pair p = *it;
@@ -56,6 +83,7 @@ void TriggerWorld::SetPose(ColliderId id, const Pose2D& pose) {
   if (Entry* e = Get(id, "SetPose"); e && !(e->desc.pose == pose)) {
     e->desc.pose = pose;
     e->dirty = true;
+    Changed(*e);
   }
 }
 
@@ -63,15 +91,22 @@ void TriggerWorld::SetShape(ColliderId id, Shape2D shape) {
   if (Entry* e = Get(id, "SetShape")) {
     e->desc.shape = std::move(shape);
     e->dirty = true;
+    Changed(*e);
   }
 }
 
 void TriggerWorld::SetTrigger(ColliderId id, bool isTrigger) {
-  if (Entry* e = Get(id, "SetTrigger")) e->desc.isTrigger = isTrigger;
+  if (Entry* e = Get(id, "SetTrigger"); e && e->desc.isTrigger != isTrigger) {
+    e->desc.isTrigger = isTrigger;
+    Changed(*e);
+  }
 }
 
 void TriggerWorld::SetEnabled(ColliderId id, bool enabled) {
-  if (Entry* e = Get(id, "SetEnabled")) e->desc.enabled = enabled;
+  if (Entry* e = Get(id, "SetEnabled"); e && e->desc.enabled != enabled) {
+    e->desc.enabled = enabled;
+    Changed(*e);
+  }
 }
 
 const PlacedShape2D& TriggerWorld::Placed(Entry& e) {
@@ -83,48 +118,65 @@ const PlacedShape2D& TriggerWorld::Placed(Entry& e) {
 }
 
 std::vector<TriggerEvent> TriggerWorld::Step() {
-  // Broad phase: sort and sweep over the bounds of enabled, non-empty colliders.
-  struct Proxy {
-    ColliderId id;
-    Entry* entry;
-    Bounds2D bounds;
-  };
-  std::vector<Proxy> proxies;
-  proxies.reserve(colliders.size());
-  for (auto& [id, e] : colliders) {
-    if (!e.desc.enabled) continue;
-    const PlacedShape2D& placed = Placed(e);
-    if (!placed.Empty()) proxies.push_back({id, &e, placed.Bounds()});
+  // Broad phase (Box2D's dynamic tree over the bounds of enabled, non-empty colliders), as Box2D's
+  // own broad phase runs it: only colliders changed since the last step (added, moved, reshaped,
+  // switched) are placed again and look for their pairs; a pair of two unchanged colliders goes
+  // on as it was. The step costs about the changed colliders, not the square of all of them.
+  std::vector<Entry*> changed;
+  for (ColliderId id : changedIds) {
+    auto it = colliders.find(id);
+    if (it == colliders.end() || !it->second.changed) continue;  // removed, or listed twice
+    Entry& e = it->second;
+    e.changed = false;
+    e.querying = true;
+    changed.push_back(&e);
+    if (!e.desc.enabled || Placed(e).Empty()) {
+      DropProxy(e);
+      continue;
+    }
+    const Bounds2D& b = e.placed.Bounds();
+    if (e.proxy != b2_nullNode && Within(b, e.fat)) continue;  // still inside its box in the tree
+    e.fat = Fattened(b);
+    const b2AABB box{{e.fat.min.x, e.fat.min.y}, {e.fat.max.x, e.fat.max.y}};
+    if (e.proxy == b2_nullNode)
+      e.proxy = tree->CreateProxy(box, &e);
+    else
+      tree->MoveProxy(e.proxy, box, b2Vec2(0.0f, 0.0f));
   }
-  // Sweep along the axis where the colliders spread more, so fewer bounds share a stretch of it.
-  glm::vec2 lo{0.0f, 0.0f}, hi{0.0f, 0.0f};
-  for (size_t i = 0; i < proxies.size(); ++i) {
-    const glm::vec2 c = (proxies[i].bounds.min + proxies[i].bounds.max) * 0.5f;
-    lo = i == 0 ? c : glm::vec2(std::min(lo.x, c.x), std::min(lo.y, c.y));
-    hi = i == 0 ? c : glm::vec2(std::max(hi.x, c.x), std::max(hi.y, c.y));
-  }
-  const int axis = hi.y - lo.y > hi.x - lo.x ? 1 : 0;
-  std::sort(proxies.begin(), proxies.end(), [axis](const Proxy& l, const Proxy& r) {
-    return l.bounds.min[axis] != r.bounds.min[axis] ? l.bounds.min[axis] < r.bounds.min[axis] : l.id < r.id;
-  });
+  changedIds.clear();
 
   std::vector<Pair> found;
-  for (size_t i = 0; i < proxies.size(); ++i) {
-    const Proxy& p = proxies[i];
-    for (size_t j = i + 1; j < proxies.size() && proxies[j].bounds.min[axis] <= p.bounds.max[axis]; ++j) {
-      const Proxy& q = proxies[j];
-      const ColliderDesc& dp = p.entry->desc;
-      const ColliderDesc& dq = q.entry->desc;
-      if (!dp.isTrigger && !dq.isTrigger) continue;
-      if (dp.owner != 0 && dp.owner == dq.owner) continue;
-      if (!p.bounds.Overlaps(q.bounds)) continue;
-      if (!p.entry->placed.Overlaps(q.entry->placed)) continue;
-      if (p.id < q.id)
-        found.push_back({p.id, q.id, dp.owner, dq.owner});
+  for (const Pair& p : current)
+    if (!colliders.at(p.a).querying && !colliders.at(p.b).querying) found.push_back(p);
+
+  struct Query {
+    const b2DynamicTree* tree;
+    const Entry* asking;
+    std::vector<Pair>* found;
+    bool QueryCallback(int32 proxy) {
+      const Entry* other = static_cast<const Entry*>(tree->GetUserData(proxy));
+      // Two changed colliders pair once, found from the lower id.
+      if (other == asking || (other->querying && other->id < asking->id)) return true;
+      const ColliderDesc& da = asking->desc;
+      const ColliderDesc& d = other->desc;
+      if (!da.isTrigger && !d.isTrigger) return true;
+      if (da.owner != 0 && da.owner == d.owner) return true;
+      if (!asking->placed.Bounds().Overlaps(other->placed.Bounds())) return true;  // the tree's boxes are fat
+      if (!asking->placed.Overlaps(other->placed)) return true;
+      if (asking->id < other->id)
+        found->push_back({asking->id, other->id, da.owner, d.owner});
       else
-        found.push_back({q.id, p.id, dq.owner, dp.owner});
+        found->push_back({other->id, asking->id, d.owner, da.owner});
+      return true;
     }
+  };
+  for (const Entry* e : changed) {
+    if (e->proxy == b2_nullNode) continue;  // disabled or empty: its pairs end
+    Query query{tree.get(), e, &found};
+    const Bounds2D& b = e->placed.Bounds();
+    tree->Query(&query, b2AABB{{b.min.x, b.min.y}, {b.max.x, b.max.y}});
   }
+  for (Entry* e : changed) e->querying = false;
   auto byIds = [](const Pair& l, const Pair& r) { return PairLess(l.a, l.b, r.a, r.b); };
   std::sort(found.begin(), found.end(), byIds);
 
@@ -175,6 +227,8 @@ std::vector<std::pair<ColliderId, ColliderId>> TriggerWorld::Pairs() const {
 
 void TriggerWorld::Clear() {
   colliders.clear();
+  changedIds.clear();
+  tree = std::make_unique<b2DynamicTree>();
   current.clear();
   removedPairs.clear();
 }

@@ -13,7 +13,10 @@
 // - A collider disabled (or made a non-trigger pair) ends its pairs at the next step: a plain
 //   exit, to be sent to both owners. A removed collider's pairs end at the next step with that
 //   side flagged as removed, so only the surviving side is told.
+#include <box2d/b2_dynamic_tree.h>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,6 +54,11 @@ struct ColliderDesc {
 
 class TriggerWorld {
  public:
+  // Moves keep the entries where they are (the broad phase points at them); copies are refused.
+  TriggerWorld() = default;
+  TriggerWorld(TriggerWorld&&) = default;
+  TriggerWorld& operator=(TriggerWorld&&) = default;
+
   // An id already registered is refused with a warning.
   bool Add(ColliderId id, ColliderDesc desc);
   void Remove(ColliderId id);
@@ -72,9 +80,14 @@ class TriggerWorld {
 
  private:
   struct Entry {
+    ColliderId id;
     ColliderDesc desc;
     PlacedShape2D placed;
-    bool dirty = true;
+    bool dirty = true;          // placed is out of date
+    bool changed = false;       // listed in changedIds: its pairs are looked for at the next step
+    bool querying = false;      // within a step: changed, its pairs looked for afresh
+    int32 proxy = b2_nullNode;  // in the broad phase while enabled and not empty
+    Bounds2D fat;               // its box in the broad phase, around its bounds
   };
   struct Pair {
     ColliderId a, b;
@@ -84,9 +97,16 @@ class TriggerWorld {
   Entry* Get(ColliderId id, const char* what);
   const PlacedShape2D& Placed(Entry& e);
 
-  std::unordered_map<ColliderId, Entry> colliders;
+  void Changed(Entry& e);
+  void DropProxy(Entry& e);
+
+  std::unordered_map<ColliderId, Entry> colliders;  // node-based: an Entry stays where it is
+  // Box2D's dynamic tree over the enabled colliders' bounds: a changed collider asks it which
+  // colliders' boxes meet its own.
+  std::unique_ptr<b2DynamicTree> tree = std::make_unique<b2DynamicTree>();
   std::vector<Pair> current;       // sorted by (a, b)
   std::vector<Pair> removedPairs;  // ended by a removal, reported at the next step
+  std::vector<ColliderId> changedIds;
 };
 
 }  // namespace engine

@@ -123,10 +123,12 @@ TEST(TriggerWorld, OverlapPointAllUsesCurrentPoses) {
   EXPECT_TRUE(world.OverlapPointAll({50, 50}).empty());
 }
 
-// The sweep must find exactly the pairs a test of every pair finds, however the bounds lie.
+// The broad phase must find exactly the pairs a test of every pair finds, however the bounds lie,
+// also in later steps where some colliders moved, turned into triggers or were switched off and
+// the others' pairs were carried over.
 TEST(TriggerWorld, BroadPhaseFindsWhatEveryPairTestFinds) {
   std::mt19937 rng(7);
-  std::uniform_real_distribution<float> pos(0.0f, 100.0f), size(0.5f, 8.0f), angle(0.0f, 360.0f);
+  std::uniform_real_distribution<float> pos(0.0f, 100.0f), size(0.5f, 8.0f), angle(0.0f, 360.0f), nudge(-3.0f, 3.0f);
   TriggerWorld world;
   std::vector<ColliderDesc> all;
   for (ColliderId id = 1; id <= 500; ++id) {
@@ -135,14 +137,32 @@ TEST(TriggerWorld, BroadPhaseFindsWhatEveryPairTestFinds) {
     all.push_back(d);
     world.Add(id, d);
   }
-  world.Step();
-  std::vector<std::pair<ColliderId, ColliderId>> expected;
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j)
-      if ((all[i].isTrigger || all[j].isTrigger) && all[i].shape.Overlaps(all[i].pose, all[j].shape, all[j].pose))
-        expected.emplace_back(i + 1, j + 1);
-  EXPECT_GT(expected.size(), 20u);
-  EXPECT_EQ(world.Pairs(), expected);
+  for (int step = 0; step < 6; ++step) {
+    if (step > 0) {
+      for (ColliderId id = 1; id <= all.size(); ++id) {
+        ColliderDesc& d = all[id - 1];
+        switch (rng() % 12) {
+          case 0: d.pose.position += glm::vec2(nudge(rng), nudge(rng)); break;  // dragged a little
+          case 1: d.pose.position = {pos(rng), pos(rng)}; break;                // thrown across
+          case 2: d.isTrigger = !d.isTrigger; break;
+          case 3: d.enabled = !d.enabled; break;
+          default: continue;  // left as it was: its pairs carry over
+        }
+        world.SetPose(id, d.pose);
+        world.SetTrigger(id, d.isTrigger);
+        world.SetEnabled(id, d.enabled);
+      }
+    }
+    world.Step();
+    std::vector<std::pair<ColliderId, ColliderId>> expected;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j)
+        if (all[i].enabled && all[j].enabled && (all[i].isTrigger || all[j].isTrigger) &&
+            all[i].shape.Overlaps(all[i].pose, all[j].shape, all[j].pose))
+          expected.emplace_back(i + 1, j + 1);
+    EXPECT_GT(expected.size(), 20u);
+    EXPECT_EQ(world.Pairs(), expected) << "step " << step;
+  }
 }
 
 // Two pieces of the same rows, overlapping by half their width, and two touching off the pixel
