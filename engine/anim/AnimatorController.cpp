@@ -40,7 +40,20 @@ bool Flag(const json& j, const std::string& where) {
   return j.get<bool>();
 }
 
+// Times and lengths are kept in nanoseconds of the engine's clock; a day is far beyond any clip,
+// and well inside what the clock's 64 bits hold.
+constexpr double kMaxSeconds = 86400.0;
+constexpr float kMaxFrameRate = 1000.0f;
+
 std::int64_t SecondsToNs(double s) { return static_cast<std::int64_t>(std::llround(s * 1e9)); }
+
+// A time or length in seconds: not negative, at most a day.
+double Seconds(const json& j, const std::string& where) {
+  const double s = Number(j, where);
+  if (s < 0) throw Bad(where + ": must not be negative");
+  if (!(s <= kMaxSeconds)) throw Bad(where + ": must be at most a day (86400 s)");
+  return s;
+}
 
 }  // namespace
 
@@ -90,8 +103,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
       State st;
       st.name = Text(Field(s, "name", where), where + ".name");
       if (c->FindState(st.name) >= 0) throw Bad(where + ": a second state \"" + st.name + "\"");
-      if (auto f = s.find("frameRate"); f != s.end())
-        st.frameRate = static_cast<float>(Number(*f, where + ".frameRate"));
+      if (auto f = s.find("frameRate"); f != s.end()) {
+        const double rate = Number(*f, where + ".frameRate");
+        if (!(rate > 0 && rate <= kMaxFrameRate)) throw Bad(where + ".frameRate: must be above 0 and at most 1000");
+        st.frameRate = static_cast<float>(rate);
+      }
       if (!(st.frameRate > 0)) throw Bad(where + ".frameRate: must be above 0");
       if (auto l = s.find("loop"); l != s.end()) st.loop = Flag(*l, where + ".loop");
       if (auto fr = s.find("frames"); fr != s.end()) {
@@ -117,9 +133,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
           const std::string ew = where + ".events[" + std::to_string(k) + "]";
           const json& e = (*ev)[k];
           Event event;
-          const double t = Number(Field(e, "time", ew), ew + ".time");
-          if (t < 0) throw Bad(ew + ".time: must not be negative");
-          event.timeNs = SecondsToNs(t);
+          event.timeNs = SecondsToNs(Seconds(Field(e, "time", ew), ew + ".time"));
           event.function = Text(Field(e, "function", ew), ew + ".function");
           if (auto a = e.find("int"); a != e.end()) {
             if (!a->is_number_integer()) throw Bad(ew + ".int: expected an integer");
@@ -135,11 +149,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
                          [](const Event& a, const Event& b) { return a.timeNs < b.timeNs; });
       }
       if (auto l = s.find("length"); l != s.end()) {
-        const double len = Number(*l, where + ".length");
-        if (len < 0) throw Bad(where + ".length: must not be negative");
-        st.lengthNs = SecondsToNs(len);
+        st.lengthNs = SecondsToNs(Seconds(*l, where + ".length"));
       } else {
-        st.lengthNs = SecondsToNs(static_cast<double>(st.frames.size()) / st.frameRate);
+        const double len = static_cast<double>(st.frames.size()) / st.frameRate;
+        if (!(len <= kMaxSeconds)) throw Bad(where + ": its frames at its frame rate last more than a day");
+        st.lengthNs = SecondsToNs(len);
         if (!st.events.empty()) st.lengthNs = std::max(st.lengthNs, st.events.back().timeNs);
       }
       c->states.push_back(std::move(st));

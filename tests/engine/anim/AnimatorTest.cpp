@@ -183,6 +183,12 @@ TEST(AnimatorController, UnusableDataIsRefusedWithAWarningThatNamesThePlace) {
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
        "needs a trigger, a bool or an exit time"},
       {R"({"parameters": [{"name": "x", "type": "int"}], "states": [{"name": "A"}]})", "parameters[0].type"},
+      // Times beyond the clock's nanoseconds came out as a negative length and event time.
+      {R"({"states": [{"name": "A", "length": 1e300}]})", "states[0].length: must be at most a day"},
+      {R"({"states": [{"name": "A", "events": [{"time": 1e300, "function": "F"}]}]})",
+       "states[0].events[0].time: must be at most a day"},
+      {R"({"states": [{"name": "A", "frameRate": 1e300, "frames": ["a"]}]})", "states[0].frameRate: must be above 0"},
+      {R"({"states": [{"name": "A", "frameRate": 1e-6, "frames": ["a"]}]})", "last more than a day"},
   };
   TestWorld world;
   for (const auto& c : cases) {
