@@ -24,8 +24,6 @@ TEST(PowerLoss, EveryStartAfterAKillReadsItsFilesAndNothingSavedBeforeIsLost) {
   const powerloss::Figures figures = powerloss::Run(options);
   const std::string report = powerloss::Report(figures);
   std::cout << report << std::endl;
-  EXPECT_EQ(figures.runs, options.runs) << report;
+  EXPECT_EQ(figures.killed, options.runs) << report;
   EXPECT_EQ(figures.problems, 0) << report;
-  // Most kills land inside a run, not after its end.
-  EXPECT_GT(figures.killed, options.runs / 2) << report;
 }
