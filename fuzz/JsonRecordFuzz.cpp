@@ -1,6 +1,6 @@
 // libFuzzer target: any text read as the records the game loads from its resources (a language
-// table, the sound-event table, a character's hair layout, and a record holding every kind of
-// field a record may have).
+// table, the sound-event table, a character's hair layout, the ad configuration asset, and a record
+// holding every kind of field a record may have).
 // Reading never crashes; a failure names its reason, a field's place or the place in the text
 // rather than a library's exception; a record read writes out as text that reads back to the same
 // record.
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DromelSDK/AdConfigList.h"
 #include "FuzzCheck.h"
 #include "Scripts/Gameplay/HairCharacterData.h"
 #include "Scripts/Shell/Audio/AudioStepConfigCollection.h"
@@ -88,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check<LocalizationData>(text, parses);
   Check<SoundEventTable>(text, parses);
   Check<HairCharacterData>(text, parses);
+  Check<AdConfigList>(text, parses);
   Check<EveryField>(text, parses);
   return 0;
 }

@@ -309,7 +309,7 @@ inline std::string BadLine(const std::string& output) {
 }
 
 struct Options {
-  int runs = 20;           // kills
+  int kills = 20;
   int runsPerFolder = 25;  // a fresh, seeded data folder after this many runs
   uint32_t seed = 1;
   fs::path work;
@@ -354,8 +354,8 @@ inline Figures Run(const Options& options) {
   figures.notes["unkilled run (us)"] = static_cast<int>(span);
 
   fs::path data;
-  // Runs go on until `runs` of them were killed (some end before their kill comes).
-  for (int run = 0; figures.killed < options.runs && run < 3 * options.runs; ++run) {
+  // Runs go on until `kills` of them were killed (some end before their kill comes).
+  for (int run = 0; figures.killed < options.kills && run < 3 * options.kills; ++run) {
     if (run % options.runsPerFolder == 0) {
       data = options.work / ("data-" + std::to_string(run / options.runsPerFolder));
       fs::remove_all(data);

@@ -18,12 +18,12 @@ int FromEnvironment(const char* name, int fallback) {
 
 TEST(PowerLoss, EveryStartAfterAKillReadsItsFilesAndNothingSavedBeforeIsLost) {
   powerloss::Options options;
-  options.runs = FromEnvironment("SALON_POWER_LOSS_RUNS", 20);
+  options.kills = FromEnvironment("SALON_POWER_LOSS_KILLS", 20);
   options.seed = static_cast<uint32_t>(FromEnvironment("SALON_POWER_LOSS_SEED", 1));
   options.work = SalonTempDir("power-loss");
   const powerloss::Figures figures = powerloss::Run(options);
   const std::string report = powerloss::Report(figures);
   std::cout << report << std::endl;
-  EXPECT_EQ(figures.killed, options.runs) << report;
+  EXPECT_EQ(figures.killed, options.kills) << report;
   EXPECT_EQ(figures.problems, 0) << report;
 }
