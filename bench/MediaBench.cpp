@@ -136,6 +136,35 @@ void TriggerGrowthSpread(benchmark::State& state) { TriggerGrowth(state, true); 
 BENCHMARK(TriggerGrowthScreen)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TriggerGrowthSpread)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
 
+// The salon's case: strands standing still (200 of them, 24 x 300 px, in rows over the head, some
+// turned) and one tool dragged across them 8 px a step, a trigger over the strands it touches.
+void TriggerStepDragOverStrands(benchmark::State& state) {
+  const int strands = static_cast<int>(state.range(0));
+  std::mt19937 rng(9);
+  std::uniform_real_distribution<float> tilt(-20.0f, 20.0f);
+  engine::TriggerWorld world;
+  for (int i = 0; i < strands; ++i) {
+    const glm::vec2 at{240.0f + static_cast<float>(i % 25) * 24.0f, 1000.0f + static_cast<float>(i / 25) * 40.0f};
+    world.Add(static_cast<engine::ColliderId>(i + 2), {engine::Shape2D::Box({}, {24.0f, 300.0f}),
+                                                       {at, tilt(rng), {1, 1}},
+                                                       false,
+                                                       true,
+                                                       static_cast<std::uint64_t>(i + 2)});
+  }
+  world.Add(1, {engine::Shape2D::Box({}, {160.0f, 120.0f}), {{200.0f, 1200.0f}, 0.0f, {1, 1}}, true, true, 1});
+  world.Step();
+  size_t events = 0;
+  float x = 200.0f, dx = 8.0f;
+  for (auto _ : state) {
+    x += dx;
+    if (x < 200.0f || x > 880.0f) dx = -dx;
+    world.SetPose(1, {{x, 1200.0f}, 0.0f, {1, 1}});
+    events += world.Step().size();
+  }
+  ReportSteps(state, events);
+}
+BENCHMARK(TriggerStepDragOverStrands)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 // The bare trigger world: poses set by id, then the step.
 void TriggerStepMoving40Bare(benchmark::State& state) {
   const Motion& m = Moves();
