@@ -21,6 +21,7 @@ class PlacedShape2D {
   PlacedShape2D() = default;
 
   bool Empty() const { return polygons.empty() && !hasCircle; }
+  // The shape's bounds, widened by the float error of its coordinates.
   const Bounds2D& Bounds() const { return bounds; }
   bool Contains(glm::vec2 point) const;
   bool Overlaps(const PlacedShape2D& other) const;
