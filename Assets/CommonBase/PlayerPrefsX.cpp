@@ -86,22 +86,26 @@ bool PlayerPrefsX::SetStringArray(const std::string& key, const std::vector<std:
 }
 
 std::vector<std::string> PlayerPrefsX::GetStringArray(const std::string& key) {
-  if (!engine::Preferences::HasKey(key)) return {};
+  return ReadStringArray(key).value_or(std::vector<std::string>{});
+}
+
+std::optional<std::vector<std::string>> PlayerPrefsX::ReadStringArray(const std::string& key) {
+  if (!engine::Preferences::HasKey(key)) return std::vector<std::string>{};
   std::string stored = engine::Preferences::GetString(key);
   size_t bar = stored.find('|');
   // Only UTF-8 text is ever written, so other bytes anywhere mean the value was damaged.
   if (bar == std::string::npos || bar < 4 || !IsValidUtf8(stored)) {
     Corrupt(key);
-    return {};
+    return std::nullopt;
   }
   auto header = engine::Base64::Decode(std::string_view(stored).substr(0, bar));
   if (!header || header->empty()) {
     Corrupt(key);
-    return {};
+    return std::nullopt;
   }
   if (static_cast<uint8_t>((*header)[0]) != static_cast<uint8_t>(ArrayType::String)) {
     engine::Log::Error(key + " is not a string array");
-    return {};
+    return std::nullopt;
   }
   std::vector<std::string> out;
   std::string_view text(stored);
@@ -113,7 +117,7 @@ std::vector<std::string> PlayerPrefsX::GetStringArray(const std::string& key) {
     while (units < want) {
       if (pos >= text.size()) {
         Corrupt(key);
-        return {};
+        return std::nullopt;
       }
       auto [bytes, u] = Step(text, pos);
       pos += bytes;
@@ -122,7 +126,7 @@ std::vector<std::string> PlayerPrefsX::GetStringArray(const std::string& key) {
     // A length that ends inside a surrogate pair cannot be a text we wrote.
     if (units != want) {
       Corrupt(key);
-      return {};
+      return std::nullopt;
     }
     out.emplace_back(text.substr(start, pos - start));
   }

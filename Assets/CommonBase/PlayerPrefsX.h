@@ -26,6 +26,9 @@ class PlayerPrefsX {
   static bool SetStringArray(const std::string& key, const std::vector<std::string>& value);
   // The stored list; empty when the key is missing (silently) or the value is unusable (logged).
   static std::vector<std::string> GetStringArray(const std::string& key);
+  // The same, but none when a value is stored and unusable (logged), so that a caller that adds
+  // to the list does not write over what it could not read.
+  static std::optional<std::vector<std::string>> ReadStringArray(const std::string& key);
 
   // UTF-16 length of a UTF-8 text; a malformed byte counts as one unit.
   static size_t Utf16Length(const std::string& text);

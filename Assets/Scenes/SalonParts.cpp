@@ -7,6 +7,7 @@
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "NativeAd/Script/PanelPermission.h"
 #include "Scenes/ItemParts.h"
+#include "Scenes/PhotoParts.h"
 #include "Scenes/ScreenParts.h"
 #include "Scenes/StripParts.h"
 #include "Scripts/Gameplay/Face.h"
@@ -245,7 +246,7 @@ Transform* AddChairPart(GameObject* content, const std::string& name, const char
   return part->transform();
 }
 
-// The album's stand-in and the gallery-permission popup: a dimmed screen with a card.
+// The gallery-permission popup: a dimmed screen with a card.
 GameObject* AddPanel(GameObject* content, const std::string& name, const char* title, const char* message,
                      Vector2 cardCenter = {0, 60}) {
   GameObject* panel = ui::CreateUIObject(name, content->transform());
@@ -262,12 +263,7 @@ GameObject* AddPanel(GameObject* content, const std::string& name, const char* t
 }
 
 void AddPanels(GamePlayManager& m, GameObject* content) {
-  GameObject* album = AddPanel(content, "PanelAlbum", "album_title", "album_empty");
-  ScreenParts::AddButton(album->transform()->GetChild(0)->gameObject(), "CloseButton", "UI/Buttons/pill", {0, -260},
-                         {420, 140}, "close")
-      ->onClick.AddPersistentCall(&m, "HideAlbum");
-  album->SetActive(false);
-  m.panelAbum = album;
+  PhotoParts::AddAlbum(m, content);
 
   // The popup shows the native medium rectangle below its card while it is open.
   GameObject* permission = AddPanel(content, "PanelPermission", "permission_title", "permission_message", {0, 330});

@@ -6,6 +6,7 @@
 #include "DromelSDK/LoadingScreen.h"
 #include "Prefabs/NetworkPopupTemplate.h"
 #include "Scenes/AdPanelParts.h"
+#include "Scenes/PhotoParts.h"
 #include "Scenes/SalonParts.h"
 #include "Scenes/SelectParts.h"
 #include "Scenes/ScreenParts.h"
@@ -35,7 +36,6 @@ using ScreenParts::SpanWidth;
 
 namespace Screens {
 namespace {
-const Vector2 kPill{480, 160};
 const Vector2 kRound{220, 220};
 // The corner buttons' place from the top-left corner, on every screen shape.
 const Vector2 kTopLeft{0, 1};
@@ -184,13 +184,7 @@ void BuildSalon() {
 }
 
 void BuildPhoto() {
-  GameObject* content = ScreenParts::CreateScreenRoot();
-  AddBackground(content, "UI/Backgrounds/Photo");
-  // Above the bunting, clear of the character carried in from the salon.
-  AddTitle(content, "take_photo", 855);
-  AddMoveButton(content, "PlayAgainButton", "UI/Buttons/pill", {0, -780}, kPill, "play_again", false, 1, 0.5f,
-                ScreenTransition::Slide);
-  NetworkPopupTemplate::Place();
+  PhotoParts::BuildPhoto();
   AdPanelParts::PlaceAppOpenPopup();
 }
 

@@ -29,7 +29,9 @@ bool FinishDecode(png_image& image, std::uint8_t* out) {
 }
 
 bool SizeAllowed(const png_image& image) {
-  return image.width > 0 && image.height > 0 && static_cast<std::uint64_t>(image.width) * image.height <= kMaxTexels;
+  return image.width > 0 && image.height > 0 && image.width <= static_cast<png_uint_32>(Texture::kMaxSize) &&
+         image.height <= static_cast<png_uint_32>(Texture::kMaxSize) &&
+         static_cast<std::uint64_t>(image.width) * image.height <= kMaxTexels;
 }
 
 // Encodes RGBA8 rows (top first) with the given zlib level, through libpng's own writer.

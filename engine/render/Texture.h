@@ -26,6 +26,9 @@ class Texture {
   // zlib's levels: 1 is fast (screenshots), 6 the usual balance, 9 the smallest.
   static constexpr int kDefaultPngLevel = 6;
   static constexpr int kFastPngLevel = 1;
+  // The largest side of a texture, as on the phones the game targets: a PNG with a longer side is
+  // refused from its header, before anything is decoded.
+  static constexpr int kMaxSize = 8192;
 
   // A width x height texture of transparent black. Negative sizes read as 0.
   Texture(int width, int height);

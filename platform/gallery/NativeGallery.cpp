@@ -116,6 +116,12 @@ std::shared_ptr<engine::Texture> NativeGallery::LoadImageAtPath(const std::strin
     engine::Log::Warning("Gallery: no image to load from an empty path");
     return nullptr;
   }
+  // Only a plain file is opened: a path naming a pipe or a device would block or never end.
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    engine::Log::Warningf("Gallery: no picture file at '{}'", path);
+    return nullptr;
+  }
   return engine::Texture::LoadPNG(path);
 }
 

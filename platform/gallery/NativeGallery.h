@@ -27,7 +27,8 @@ class NativeGallery {
   static Permission SaveImageToGallery(const engine::Texture& texture, const std::string& album,
                                        const std::string& fileName, MediaSaveCallback callback);
 
-  // Null, with a warning, when the file is missing or is not a readable image.
+  // Null, with a warning, when the path is not a plain file, or the file is not a readable image
+  // or is larger than the largest texture (engine::Texture::kMaxSize a side).
   static std::shared_ptr<engine::Texture> LoadImageAtPath(const std::string& path);
 };
 

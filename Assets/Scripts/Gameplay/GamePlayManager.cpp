@@ -369,7 +369,7 @@ void GamePlayManager::CompleteRequestPermission() {
   HideMrec();
   if (panelPermission) panelPermission->SetActive(false);
   if (isShowAlbumn) {
-    if (panelAbum) panelAbum->SetActive(true);
+    if (panelAbum) panelAbum->gameObject()->SetActive(true);
   } else {
     Snapshot();
   }
@@ -383,13 +383,13 @@ void GamePlayManager::ShowAlbum() {
     ShowPanelPermission(true);
     return;
   }
-  if (panelAbum) panelAbum->SetActive(true);
+  if (panelAbum) panelAbum->gameObject()->SetActive(true);
   ShowInterstitial("open_album");
 }
 
 void GamePlayManager::HideAlbum() {
   HideMrec();
-  if (panelAbum) panelAbum->SetActive(false);
+  if (panelAbum) panelAbum->gameObject()->SetActive(false);
   ShowInterstitial("close_album");
 }
 

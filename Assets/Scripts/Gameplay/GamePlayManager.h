@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "NativeAd/Script/PanelGalary.h"
 #include "Scripts/Gameplay/Face.h"
 #include "Scripts/Gameplay/HairCharacter.h"
 #include "Scripts/Gameplay/PanelsData.h"
@@ -109,7 +110,7 @@ class GamePlayManager : public GameScene {
   engine::Ref<engine::GameObject> scisorsParticles;
   engine::Ref<engine::GameObject> hairDrayerParticles;
   engine::Ref<engine::GameObject> changeHairShapeParticles;
-  engine::Ref<engine::GameObject> panelAbum;
+  engine::Ref<PanelGalary> panelAbum;
   engine::Ref<engine::GameObject> panelPermission;
 
   // Presses start no tool within this distance above the strip's top edge.

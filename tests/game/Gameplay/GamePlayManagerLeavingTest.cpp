@@ -102,11 +102,11 @@ TEST_F(LeavingTest, TheAlbumAskedBeforeThePermissionOpensThePopupAndAllowingOpen
   EXPECT_EQ(Preferences::GetInt("grant_permission", 0), 1);
   EXPECT_FALSE(Salon()->panelPermission->activeSelf());
   EXPECT_FALSE(platform::NativeAdPlugin::IsShown("NativeMREC")) << "and hides it as it closes";
-  EXPECT_TRUE(Salon()->panelAbum->activeSelf());
+  EXPECT_TRUE(Salon()->panelAbum->gameObject()->activeSelf());
   EXPECT_TRUE(Interstitials().empty()) << "no open_album after the popup";
 
   Press("PanelAlbum/Card/CloseButton");
-  EXPECT_FALSE(Salon()->panelAbum->activeSelf());
+  EXPECT_FALSE(Salon()->panelAbum->gameObject()->activeSelf());
   EXPECT_EQ(Interstitials(), std::vector<std::string>{"close_album"});
   ads->requests.clear();
   Press("AlbumButton");
