@@ -110,7 +110,7 @@ GameObject* AddMarkTemplate(GameObject* holder) {
 void BuildPhoto() {
   GameObject* content = ScreenParts::CreateScreenRoot();
   ScreenParts::AddBackground(content, "UI/Backgrounds/Photo");
-  Anchor(ScreenParts::AddLocalizedLabel(content, "Title", "take_photo", {0, 0}, {620, 130}, 72), {0.5f, 1}, {0, -410});
+  Anchor(ScreenParts::AddLocalizedLabel(content, "Title", "take_photo", {0, 0}, {620, 120}, 72), {0.5f, 1}, {0, -410});
 
   GameObject* controller = ui::CreateUIObject("SnapshotManager", content->transform());
   controller->SetActive(false);

@@ -15,8 +15,10 @@
 #include "platform/testing/StandInWorld.h"
 
 struct RunningGame {
-  // `profile`: what the phone's services answer (the device profile), set before the game starts.
-  explicit RunningGame(const nlohmann::json& profile = nullptr) {
+  // `profile`: what the phone's services answer (the device profile), set before the game starts;
+  // `options`: the screen's size (and the step).
+  explicit RunningGame(const nlohmann::json& profile = nullptr, engine::TestWorld::Options options = {})
+      : world(GameWorldOptions(options)) {
     if (!profile.is_null()) platform::DeviceProfile::Set(profile);
     world.SetBuildList(GameBuild::BuildList());
     GameBuild::RegisterStartupHooks();
@@ -47,5 +49,5 @@ struct RunningGame {
     world.Tap(CenterOf("Canvas/Content/" + button));
     return WaitForScene(scene);
   }
-  platform::StandInWorld world{GameWorldOptions()};
+  platform::StandInWorld world;
 };

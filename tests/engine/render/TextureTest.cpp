@@ -121,5 +121,22 @@ TEST(TextureTest, BadOrMissingPngIsNullWithAWarning) {
   EXPECT_TRUE(logs.Contains(LogLevel::Warning, "/nonexistent/dir/out.png"));
 }
 
+// A picture from outside (a remembered photo path) is never decoded past what a phone's texture
+// can hold: its header alone refuses it.
+TEST(TextureTest, APngWithASideLongerThanTheLargestTextureIsRefusedFromItsHeader) {
+  const auto widest = (TempDir() / "widest.png").string();
+  const auto tooWide = (TempDir() / "too_wide.png").string();
+  const auto tooTall = (TempDir() / "too_tall.png").string();
+  ASSERT_TRUE(Texture(Texture::kMaxSize, 1).SavePNG(widest));
+  ASSERT_TRUE(Texture(Texture::kMaxSize + 1, 1).SavePNG(tooWide));
+  ASSERT_TRUE(Texture(1, Texture::kMaxSize + 1).SavePNG(tooTall));
+  EXPECT_NE(Texture::LoadPNG(widest), nullptr);
+  for (const auto& path : {tooWide, tooTall}) {
+    LogCapture logs;
+    EXPECT_EQ(Texture::LoadPNG(path), nullptr) << path;
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "too large")) << logs.Dump();
+  }
+}
+
 }  // namespace
 }  // namespace engine

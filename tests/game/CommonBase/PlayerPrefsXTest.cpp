@@ -165,11 +165,14 @@ TEST_F(PlayerPrefsXTest, UnusableStoredValuesReadAsAnEmptyListWithAnError) {
     EXPECT_EQ(logs.Count(c.message), 1) << logs.Dump();
     // Reading never repairs or drops the stored value.
     EXPECT_EQ(engine::Preferences::GetString("album_path"), c.stored);
+    // A caller about to add to the list can tell this from an empty one.
+    EXPECT_EQ(PlayerPrefsX::ReadStringArray("album_path"), std::nullopt);
   }
 }
 
 TEST_F(PlayerPrefsXTest, MissingKeyIsEmptyWithoutALineAndTrailingTextIsIgnored) {
   EXPECT_TRUE(PlayerPrefsX::GetStringArray("album_path").empty());
+  EXPECT_EQ(PlayerPrefsX::ReadStringArray("album_path"), Strings{});
   EXPECT_EQ(logs.Entries().size(), 0u);
   engine::Preferences::SetString("album_path", "AwE=|abc");
   EXPECT_EQ(PlayerPrefsX::GetStringArray("album_path"), Strings{"a"});
