@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "platform/ui/PagedSlider.h"
@@ -57,8 +58,15 @@ GameObject* AddCardPanel(GameObject* parent, const std::string& name, Vector2 ca
   return panel;
 }
 
+// The frame sits in a clip of the picture's size, so strands blown wide of the head and the
+// frame's zoom-in stay inside the picture.
 GameObject* AddFrame(GameObject* content) {
-  GameObject* frame = Place(ui::CreateUIObject("Frame", content->transform()), {0, -291}, {0, 0});
+  const Vector2 frameAt{0, -291};
+  const Vector2 pictureAt = frameAt + kPictureCenter * kFrameScale;
+  GameObject* picture =
+      Place(ui::CreateUIObject("Picture", content->transform()), pictureAt, kPictureSize * kFrameScale);
+  picture->AddComponent<Mask>();
+  GameObject* frame = Place(ui::CreateUIObject("Frame", picture->transform()), frameAt - pictureAt, {0, 0});
   frame->transform()->SetLocalScale(Vector3(kFrameScale, kFrameScale, 1));
   // Child 0 lies behind the character (it becomes child 1), the border in front of it.
   Image* backdrop = AddImage(frame, "Backdrop", "UI/Photo/backdrop");

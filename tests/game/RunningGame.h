@@ -49,5 +49,14 @@ struct RunningGame {
     world.Tap(CenterOf("Canvas/Content/" + button));
     return WaitForScene(scene);
   }
+  // On the photo screen: answers the rating if it is asked (five stars), lets the buttons scale
+  // in, and goes home by play-again.
+  bool PlayAgainFromPhoto() {
+    if (engine::GameObject* panel = world.Find("Canvas/Content/PanelRate"); panel && panel->activeSelf())
+      world.Tap(CenterOf("Canvas/Content/PanelRate/Card/Star5"));
+    world.StepSeconds(2.0);
+    world.Tap(CenterOf("Canvas/Content/PlayAgainGroup/PlayAgainButton"));
+    return WaitForScene("Home");
+  }
   platform::StandInWorld world;
 };

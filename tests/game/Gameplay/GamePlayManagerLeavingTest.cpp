@@ -77,9 +77,8 @@ TEST_F(LeavingTest, TheFirstSnapshotShowsNoInterstitialAndLaterOnesShowSnapshotF
   EXPECT_TRUE(Interstitials().empty()) << "\"rate\" is still 0 on the first photo";
   EXPECT_TRUE(character) << "carried into the photo";
 
-  Preferences::SetInt("rate", 1);
-  g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
-  ASSERT_TRUE(g.WaitForScene("Home"));
+  EXPECT_EQ(Preferences::GetInt("rate", 0), 1) << "set by the photo screen's first visit";
+  ASSERT_TRUE(g.PlayAgainFromPhoto());
   FromHomeToSalon();
   Press("SnapshotButton");
   ASSERT_TRUE(g.WaitForScene("Photo"));

@@ -74,27 +74,16 @@ TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) 
   g.world.StepSeconds(2.0);  // the slide and the walk-in settle
   Ref<GameObject> character(g.world.Find("Canvas/Content/Character"));
   ASSERT_TRUE(character);
-  Vector3 pose = character->transform()->position();
   // The photo asks for the gallery first; allowed, it moves on.
   g.world.Tap(g.CenterOf("Canvas/Content/SnapshotButton"));
   g.world.Step(2);
   g.world.Tap(g.CenterOf("Canvas/Content/PanelPermission/Card/AllowButton"));
   ASSERT_TRUE(g.WaitForScene("Photo"));
   ASSERT_TRUE(character);  // carried, not destroyed with the salon
-  EXPECT_NEAR(character->transform()->position().x, pose.x, 1e-3);
   EXPECT_EQ(character->scene().name(), "Photo");
-  g.world.Tap(g.CenterOf("Canvas/Content/PlayAgainButton"));
-  ASSERT_TRUE(g.WaitForScene("Home"));
-  // The photo screen hands the character to no handler, so the loader still holds it and the
-  // slide home took it along with the photo screen's content: it sits a screen width to the right
-  // of where it stood, wholly outside the home screen.
-  ASSERT_TRUE(character);
-  EXPECT_EQ(character->scene().name(), "Home");
-  EXPECT_NEAR(character->transform()->position().x, pose.x + 1080, 2);
-  for (int i = 0; i < character->transform()->childCount(); ++i) {
-    auto corners = dynamic_cast<RectTransform*>(character->transform()->GetChild(i))->GetWorldCorners();
-    EXPECT_GT(std::min(corners[0].x, corners[1].x), 1080.0f) << i;
-  }
+  EXPECT_EQ(character->transform()->parent()->gameObject()->name, "Frame") << "framed for the photo";
+  ASSERT_TRUE(g.PlayAgainFromPhoto());
+  EXPECT_FALSE(character) << "it stays with the photo screen, which is gone";
 
   // Every resource the game asked for on the way exists in the build.
   std::string missing;
@@ -131,7 +120,7 @@ TEST(GameFlow, LaterVisitsToHomeMakeNoSecondCopyOfAnyManager) {
   g.world.Tap(g.CenterOf("Canvas/Content/SnapshotButton"));  // the gallery popup first
   g.world.Step(2);
   ASSERT_TRUE(g.Move("PanelPermission/Card/AllowButton", "Photo"));
-  ASSERT_TRUE(g.Move("PlayAgainButton", "Home"));
+  ASSERT_TRUE(g.PlayAgainFromPhoto());
   g.world.Step(2);
   EXPECT_EQ(counts(), one);
   // The first ones are still the ones in charge.

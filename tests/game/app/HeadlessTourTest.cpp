@@ -108,6 +108,29 @@ TEST(HeadlessTour, TheTourReachesEveryScreenAndEachShotShowsSomethingNew) {
     if (previous) { EXPECT_GT(Difference(*previous, *frame), 0.02) << shot << " looks like the shot before it"; }
     previous = frame;
   }
+  // The photo of the dressed character is a PNG in the gallery under the data folder, and the
+  // salon's album shows it: its page (a 9:16 picture 900 px tall, centred 60 px above the screen's
+  // middle) samples like the photo itself.
+  std::vector<fs::path> photos;
+  for (const auto& entry : fs::directory_iterator(dir / "data" / "gallery" / "Makeover Salon"))
+    if (entry.path().extension() == ".png") photos.push_back(entry.path());
+  ASSERT_EQ(photos.size(), 1u);
+  auto photo = engine::Texture::LoadPNG(photos[0].string());
+  auto album = engine::Texture::LoadPNG((dir / "shots" / "33-album.png").string());
+  ASSERT_TRUE(photo && album);
+  ASSERT_EQ(photo->width(), 1080);
+  ASSERT_EQ(photo->height(), 1920);
+  const float pageHeight = 900, pageWidth = pageHeight * 1080 / 1920;
+  int alike = 0, samples = 0;
+  for (float v = 0.2f; v < 0.95f; v += 0.05f) {
+    for (float u = 0.1f; u < 0.95f; u += 0.05f, ++samples) {
+      const auto x = static_cast<int>(540 + (u - 0.5f) * pageWidth);
+      const auto y = static_cast<int>(1020 + (v - 0.5f) * pageHeight);
+      alike += album->GetPixel(x, y).Approximately(
+          photo->GetPixel(static_cast<int>(u * 1080), static_cast<int>(v * 1920)), 0.12f);
+    }
+  }
+  EXPECT_GT(alike, samples * 6 / 10) << alike << " of " << samples << " samples alike";
 }
 
 // The home screen in Japanese and in Hebrew: its caption differs from the English one.

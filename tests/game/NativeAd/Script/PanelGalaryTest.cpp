@@ -30,9 +30,7 @@ class PanelGalaryTest : public SalonSceneFixture {
   }
   // The salon with the stored list, its album shown and built.
   PanelGalary* ShowAlbum(const Strings& paths) {
-    if (!paths.empty()) {
-      EXPECT_TRUE(PlayerPrefsX::SetStringArray("album_path", paths));
-    }
+    if (!paths.empty()) { EXPECT_TRUE(PlayerPrefsX::SetStringArray("album_path", paths)); }
     StartScene();
     PanelGalary* album = manager->panelAbum.get();
     album->gameObject()->SetActive(true);

@@ -132,7 +132,7 @@ TEST(PhotoRoad, ThePhotoScreenFitsTallAndLargePhones) {
     r.ToPhoto();
     const Rect screen(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
     std::vector<std::pair<std::string, Rect>> parts;
-    for (const char* path : {"Title", "Frame/Border", "SnapshotGroup/SnapshotButton",
+    for (const char* path : {"Title", "Picture/Frame/Border", "SnapshotGroup/SnapshotButton",
                              "PlayAgainGroup/PlayAgainButton", "HomeButton"}) {
       GameObject* g = r.g.world.Find(std::string("Canvas/Content/") + path);
       ASSERT_NE(g, nullptr) << path;
@@ -148,14 +148,14 @@ TEST(PhotoRoad, ThePhotoScreenFitsTallAndLargePhones) {
     const Rect border = parts[1].second;
     const float edge = (border.height / 1300) * 110;  // the frame's lower edge, as drawn
     for (const char* part : {"HairsFront", "Head", "Face"}) {
-      GameObject* g = r.g.world.Find(std::string("Canvas/Content/Frame/Character/") + part);
+      GameObject* g = r.g.world.Find(std::string("Canvas/Content/Picture/Frame/Character/") + part);
       ASSERT_NE(g, nullptr) << part;
       const Rect p = ScreenRect(g);
       EXPECT_TRUE(p.xMin() >= border.xMin() && p.xMax() <= border.xMax() && p.yMax() <= border.yMax() &&
                   p.yMin() >= border.yMin())
           << part << " is cut by the frame";
     }
-    const Rect body = ScreenRect(r.g.world.Find("Canvas/Content/Frame/Character/Body"));
+    const Rect body = ScreenRect(r.g.world.Find("Canvas/Content/Picture/Frame/Character/Body"));
     EXPECT_GE(body.yMin(), border.yMin()) << "the body hangs below the frame";
     EXPECT_LE(body.yMin(), border.yMin() + edge) << "the body ends inside the picture";
     EXPECT_GE(body.xMin(), border.xMin());

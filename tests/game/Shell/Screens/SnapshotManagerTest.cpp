@@ -84,9 +84,7 @@ class SnapshotManagerTest : public ::testing::Test {
     ScreenLoader::OnEndLoadingScreenCallback.Raise(character);
     return character;
   }
-  void TapStar(int n) {
-    world.Tap(Center(world.Find("Canvas/Content/PanelRate/Card/Star" + std::to_string(n))));
-  }
+  void TapStar(int n) { world.Tap(Center(world.Find("Canvas/Content/PanelRate/Card/Star" + std::to_string(n)))); }
   void TakePhoto() {
     Arrive();
     world.StepSeconds(1.6);
