@@ -45,19 +45,6 @@ GameObject* Anchor(GameObject* g, Vector2 anchor, Vector2 offset) {
   return g;
 }
 
-// A dimmed layer over the whole screen that takes the touches meant for what lies below, with a
-// card in the middle.
-GameObject* AddCardPanel(GameObject* parent, const std::string& name, Vector2 cardCenter, Vector2 cardSize) {
-  GameObject* panel = ui::CreateUIObject(name, parent->transform());
-  ScreenParts::Stretch(panel);
-  panel->AddComponent<Image>()->color = Color(0.2f, 0.1f, 0.1f, 0.55f);
-  GameObject* card = Place(ui::CreateUIObject("Card", panel->transform()), cardCenter, cardSize);
-  auto* image = card->AddComponent<Image>();
-  image->sprite = Resources::Load<Sprite>("UI/Windows/panel");
-  image->type = Image::Type::Sliced;
-  return panel;
-}
-
 // The frame sits in a clip of the picture's size, so strands blown wide of the head and the
 // frame's zoom-in stay inside the picture.
 GameObject* AddFrame(GameObject* content) {
@@ -86,7 +73,7 @@ Button* AddGroupButton(GameObject* content, const std::string& group, const std:
 }
 
 GameObject* AddRatePanel(SnapshotManager& m, GameObject* content) {
-  GameObject* panel = AddCardPanel(content, "PanelRate", {0, 0}, {840, 640});
+  GameObject* panel = ScreenParts::AddCardPanel(content, "PanelRate", {0, 0}, {840, 640});
   GameObject* card = panel->transform()->GetChild(0)->gameObject();
   ScreenParts::AddLocalizedLabel(card, "Title", "rate_title", {0, 190}, {760, 140}, 64);
   ScreenParts::AddLocalizedLabel(card, "Hint", "rate_hint", {0, 80}, {760, 90}, 48);
@@ -156,7 +143,7 @@ void BuildPhoto() {
 }
 
 void AddAlbum(GamePlayManager& salon, GameObject* content) {
-  GameObject* panel = AddCardPanel(content, "PanelAlbum", {0, 40}, {820, 1320});
+  GameObject* panel = ScreenParts::AddCardPanel(content, "PanelAlbum", {0, 40}, {820, 1320});
   GameObject* card = panel->transform()->GetChild(0)->gameObject();
   ScreenParts::AddLocalizedLabel(card, "Title", "album_title", {0, 540}, {740, 130}, 72);
   auto* album = panel->AddComponent<PanelGalary>();

@@ -249,14 +249,8 @@ Transform* AddChairPart(GameObject* content, const std::string& name, const char
 // The gallery-permission popup: a dimmed screen with a card.
 GameObject* AddPanel(GameObject* content, const std::string& name, const char* title, const char* message,
                      Vector2 cardCenter = {0, 60}) {
-  GameObject* panel = ui::CreateUIObject(name, content->transform());
-  ScreenParts::Stretch(panel);
-  auto* dim = panel->AddComponent<Image>();
-  dim->color = Color(0.2f, 0.1f, 0.1f, 0.55f);  // takes the touches meant for the salon below
-  GameObject* card = ScreenParts::Place(ui::CreateUIObject("Card", panel->transform()), cardCenter, {880, 820});
-  auto* cardImage = card->AddComponent<Image>();
-  cardImage->sprite = Resources::Load<Sprite>("UI/Windows/panel");
-  cardImage->type = Image::Type::Sliced;
+  GameObject* panel = ScreenParts::AddCardPanel(content, name, cardCenter, {880, 820});
+  GameObject* card = panel->transform()->GetChild(0)->gameObject();
   ScreenParts::AddLocalizedLabel(card, "Title", title, {0, 280}, {800, 140}, 72);
   ScreenParts::AddLocalizedLabel(card, "Message", message, {0, 60}, {760, 260}, 52);
   return panel;

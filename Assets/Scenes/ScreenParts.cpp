@@ -76,6 +76,17 @@ GameObject* AddBackground(GameObject* content, const std::string& spritePath) {
   return bg;
 }
 
+GameObject* AddCardPanel(GameObject* parent, const std::string& name, Vector2 cardCenter, Vector2 cardSize) {
+  GameObject* panel = ui::CreateUIObject(name, parent->transform());
+  Stretch(panel);
+  panel->AddComponent<Image>()->color = Color(0.2f, 0.1f, 0.1f, 0.55f);
+  GameObject* card = Place(ui::CreateUIObject("Card", panel->transform()), cardCenter, cardSize);
+  auto* image = card->AddComponent<Image>();
+  image->sprite = Resources::Load<Sprite>("UI/Windows/panel");
+  image->type = Image::Type::Sliced;
+  return panel;
+}
+
 GameObject* AddLocalizedLabel(GameObject* parent, const std::string& name, const std::string& key, Vector2 center,
                               Vector2 size, int fontSize) {
   GameObject* label = ui::CreateUIObject(name, parent->transform());

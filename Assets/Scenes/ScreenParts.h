@@ -35,6 +35,10 @@ engine::GameObject* CreateScreenRoot(int sortingOrder = 0);
 // A full-screen picture behind everything else on the content, covering the screen whatever its
 // shape (its sides or its top and bottom cropped, never stretched).
 engine::GameObject* AddBackground(engine::GameObject* content, const std::string& spritePath);
+// A dimmed layer "name" over the whole parent that takes the touches meant for what lies below,
+// with the window card "Card" (its first child) centred at a point.
+engine::GameObject* AddCardPanel(engine::GameObject* parent, const std::string& name, engine::Vector2 cardCenter,
+                                 engine::Vector2 cardSize);
 // A text taken from the text table by key, centred at a point (reference units from the
 // parent's centre), with best fit.
 engine::GameObject* AddLocalizedLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
