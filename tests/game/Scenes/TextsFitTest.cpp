@@ -384,12 +384,15 @@ class Place {
 };
 
 // A world of the game at one phone size, with a player who has played enough for every offer to
-// stand on the screens (the rate-us button).
+// stand on the screens (the rate-us button) and has rated the game.
 struct GameAt {
   explicit GameAt(const PhoneSize& size) : world{Options(size)} {
     GameBuild::RegisterStartupHooks();
     Preferences::SetInt("app launch", 1);
     Preferences::SetInt("finish game", 2);
+    // Rated already: the photo screen's star panel is measured as the pop-up it is, not as a
+    // shade that is always over the screen.
+    Preferences::SetInt("rate", 1);
   }
   static TestWorld::Options Options(const PhoneSize& size) {
     TestWorld::Options o = GameWorldOptions();

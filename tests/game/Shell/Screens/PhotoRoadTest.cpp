@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/RunningGame.h"
 #include "game/Screenshots.h"
+#include "platform/android/NativeAdPlugin.h"
 #include "platform/gallery/GalleryScript.h"
 
 using namespace engine;
@@ -34,7 +35,17 @@ Rect ScreenRect(GameObject* g) {
 }
 
 struct Road {
+  // With the ads service's test seam, which records the ad requests instead of serving them.
   explicit Road(TestWorld::Options options = {}) : g(nullptr, options) { ads = &AdManager::InstallTestSeam(); }
+  // The plugin's native ads never load: interstitials go on to the ad manager, and the banner is
+  // the ads service's.
+  static void WithoutNativeAds() { platform::NativeAdPlugin::WithholdAnswers(true); }
+  std::vector<std::string> Interstitials() const {
+    std::vector<std::string> positions;
+    for (const auto& request : ads->requests)
+      if (request.type == AdUnitConfig::AdType::Interstitial) positions.push_back(request.position);
+    return positions;
+  }
 
   // Home, play, the first character, the salon settled.
   void ToSalon() {
@@ -66,6 +77,7 @@ struct Road {
 
 TEST(PhotoRoad, AfterAPhotoOnlyTheHomeButtonStaysAndItLeadsHomeThroughTheReplayInterstitial) {
   Road r;
+  Road::WithoutNativeAds();
   r.ToSalon();
   r.ToPhoto();
   r.TakePhoto();
@@ -74,8 +86,7 @@ TEST(PhotoRoad, AfterAPhotoOnlyTheHomeButtonStaysAndItLeadsHomeThroughTheReplayI
   r.ads->requests.clear();
   r.g.world.Tap(r.g.CenterOf("Canvas/Content/HomeButton"));
   ASSERT_TRUE(r.g.WaitForScene("Home"));
-  ASSERT_FALSE(r.ads->requests.empty());
-  EXPECT_EQ(r.ads->requests.front().position, "replay");
+  EXPECT_EQ(r.Interstitials(), Strings{"replay"});
 }
 
 TEST(PhotoRoad, TwoPhotosOnTwoVisitsGiveAnAlbumOfTwoPagesOldestFirst) {
