@@ -120,6 +120,13 @@ class AdManager : public SDKSingleton<AdManager> {
     std::set<AdType> ready;
     bool paysReward = true;
     std::vector<Request> requests;
+    // The positions of the requests of one type, in order.
+    std::vector<std::string> PositionsOf(AdType type) const {
+      std::vector<std::string> positions;
+      for (const auto& r : requests)
+        if (r.type == type) positions.push_back(r.position);
+      return positions;
+    }
   };
   static TestSeam& InstallTestSeam();
   static TestSeam* InstalledTestSeam();

@@ -48,12 +48,7 @@ class LeavingTest : public ::testing::Test {
     g.world.Tap(g.CenterOf(std::string("Canvas/Content/") + button));
     g.world.Step(2);
   }
-  std::vector<std::string> Interstitials() const {
-    std::vector<std::string> positions;
-    for (const auto& r : ads->requests)
-      if (r.type == AdUnitConfig::AdType::Interstitial) positions.push_back(r.position);
-    return positions;
-  }
+  std::vector<std::string> Interstitials() const { return ads->PositionsOf(AdUnitConfig::AdType::Interstitial); }
   void GrantAsked() {
     GalleryScript::SetPermission(Permission::Granted);
     Preferences::SetInt("grant_permission", 1);

@@ -63,12 +63,7 @@ class SalonSceneFixture : public ::testing::Test {
     world.StepSeconds(2.0);
   }
 
-  std::vector<std::string> AdPositions() const {
-    std::vector<std::string> positions;
-    for (const auto& r : ads->requests)
-      if (r.type == AdUnitConfig::AdType::Interstitial) positions.push_back(r.position);
-    return positions;
-  }
+  std::vector<std::string> AdPositions() const { return ads->PositionsOf(AdUnitConfig::AdType::Interstitial); }
 
   // The screen point at a point of the strand's local space.
   static engine::Vector2 OnScreen(const Hair* hair, engine::Vector2 local) {

@@ -40,12 +40,7 @@ struct Road {
   // The plugin's native ads never load: interstitials go on to the ad manager, and the banner is
   // the ads service's.
   static void WithoutNativeAds() { platform::NativeAdPlugin::WithholdAnswers(true); }
-  std::vector<std::string> Interstitials() const {
-    std::vector<std::string> positions;
-    for (const auto& request : ads->requests)
-      if (request.type == AdUnitConfig::AdType::Interstitial) positions.push_back(request.position);
-    return positions;
-  }
+  std::vector<std::string> Interstitials() const { return ads->PositionsOf(AdUnitConfig::AdType::Interstitial); }
 
   // Home, play, the first character, the salon settled.
   void ToSalon() {
