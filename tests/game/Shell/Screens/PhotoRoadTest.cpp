@@ -46,7 +46,7 @@ struct Road {
   void ToSalon() {
     ASSERT_TRUE(g.WaitForScene("Home"));
     ASSERT_TRUE(g.Move("PlayButton", "Select"));
-    ASSERT_TRUE(g.Move("Character0", "Salon"));
+    ASSERT_TRUE(g.Move("Character1", "Salon"));
     g.world.StepSeconds(2.0);
   }
   // The salon's photo button (through the gallery popup the first time), five stars if asked,
