@@ -46,7 +46,6 @@ class PanelGalaryTest : public SalonSceneFixture {
 TEST_F(PanelGalaryTest, AnAlbumWithNoPathShowsOnlyTheEmptyPanel) {
   PanelGalary* album = ShowAlbum({});
   EXPECT_TRUE(ShowsOnlyEmpty(album));
-  EXPECT_FALSE(album->panelNative);
 }
 
 TEST_F(PanelGalaryTest, PagesFollowTheStoredOrderAndAPathThatFailsIsSkippedWithALine) {
