@@ -117,12 +117,13 @@ void BuildPhoto() {
   m->frame = AddFrame(content);
 
   m->snapshotButton =
-      AddGroupButton(content, "SnapshotGroup", "SnapshotButton", "UI/Buttons/camera", {0, 0}, {250, 250});
-  Anchor(m->snapshotButton->transform()->parent()->gameObject(), {0.5f, 0}, {0, 320});
+      AddGroupButton(content, "SnapshotGroup", "SnapshotButton", "UI/Buttons/camera", {0, 0}, {220, 220});
+  // The two side by side in one row, above where a banner stands at the bottom of the screen.
+  Anchor(m->snapshotButton->transform()->parent()->gameObject(), {0.5f, 0}, {-200, 290});
   m->snapshotButton->onClick.AddPersistentCall(m, "PressSnapshotButton");
   m->playAginButton =
-      AddGroupButton(content, "PlayAgainGroup", "PlayAgainButton", "UI/Buttons/pill", {0, 0}, {440, 140}, "play_again");
-  Anchor(m->playAginButton->transform()->parent()->gameObject(), {0.5f, 0}, {0, 110});
+      AddGroupButton(content, "PlayAgainGroup", "PlayAgainButton", "UI/Buttons/pill", {0, 0}, {380, 140}, "play_again");
+  Anchor(m->playAginButton->transform()->parent()->gameObject(), {0.5f, 0}, {120, 290});
   m->playAginButton->onClick.AddPersistentCall(m, "PressPlayAginButton");
   // Home stays after the photo, when both buttons above are gone for the visit.
   Button* home = ScreenParts::AddButton(content, "HomeButton", "UI/Buttons/home", {0, 0}, {170, 170});

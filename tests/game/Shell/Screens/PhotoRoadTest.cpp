@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/RunningGame.h"
 #include "game/Screenshots.h"
-#include "platform/android/NativeAdPlugin.h"
 #include "platform/gallery/GalleryScript.h"
 
 using namespace engine;
@@ -35,11 +34,11 @@ Rect ScreenRect(GameObject* g) {
 }
 
 struct Road {
-  // With the ads service's test seam, which records the ad requests instead of serving them.
-  explicit Road(TestWorld::Options options = {}) : g(nullptr, options) { ads = &AdManager::InstallTestSeam(); }
-  // The plugin's native ads never load: interstitials go on to the ad manager, and the banner is
-  // the ads service's.
-  static void WithoutNativeAds() { platform::NativeAdPlugin::WithholdAnswers(true); }
+  // With the ads service's test seam, which records the ad requests instead of serving them, and
+  // the device profile given.
+  explicit Road(TestWorld::Options options = {}, const nlohmann::json& profile = nullptr) : g(profile, options) {
+    ads = &AdManager::InstallTestSeam();
+  }
   std::vector<std::string> Interstitials() const { return ads->PositionsOf(AdUnitConfig::AdType::Interstitial); }
 
   // Home, play, the first character, the salon settled.
@@ -71,8 +70,9 @@ struct Road {
 };
 
 TEST(PhotoRoad, AfterAPhotoOnlyTheHomeButtonStaysAndItLeadsHomeThroughTheReplayInterstitial) {
-  Road r;
-  Road::WithoutNativeAds();
+  // The plugin's native interstitial never gets ready (its first id never answers), so the replay
+  // request reaches the ad manager.
+  Road r({}, {{"ads", {{"units", {{"tobrel-inter-high", {{"answer", "none"}}}}}}}});
   r.ToSalon();
   r.ToPhoto();
   r.TakePhoto();
