@@ -65,9 +65,13 @@ void CheckLayout(std::string_view text, const std::u32string& decoded, const eng
   for (char32_t c : decoded) breaks += c == U'\n';
   if (lines.size() < breaks + 1 || (s.maxWidth <= 0 && lines.size() != breaks + 1))
     FuzzCheck::Fail("wrapping gave the wrong number of lines", text);
-  for (const auto& line : lines) {
+  // Widths are those of the lines as shown: in display order, in their paragraph's direction.
+  const auto shown = Renderer().ShownLines(text, s);
+  if (shown.size() != lines.size()) FuzzCheck::Fail("shown and logical lines differ in number", text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto& line = lines[i];
     if (line.find_first_of(U"\r\n") != std::u32string::npos) FuzzCheck::Fail("a line holds a line break", text);
-    if (s.maxWidth > 0 && line.size() > 1 && Width(line, s) > static_cast<int>(s.maxWidth))
+    if (s.maxWidth > 0 && line.size() > 1 && Width(shown[i], s) > static_cast<int>(s.maxWidth))
       FuzzCheck::Fail("a line of several characters is wider than the width", text);
     if (engine::BidiText::ToVisual(line).size() != line.size()) FuzzCheck::Fail("reordering changed the length", text);
     joined += line;
