@@ -79,6 +79,8 @@ GameObject* AddToast(GameObject* manager) {
   return toast;
 }
 
+constexpr float kGateRaise = 200;
+
 ParentalControl* AddGate(GameObject* manager) {
   GameObject* gateObject = ui::CreateUIObject("ParentalControl", manager->transform());
   Stretch(gateObject);
@@ -87,7 +89,9 @@ ParentalControl* AddGate(GameObject* manager) {
   shade->SetEnabled(false);
   auto* gate = gateObject->AddComponent<ParentalControl>();
 
-  GameObject* content = Place(ui::CreateUIObject("Content", gateObject->transform()), {0, 0}, kFrameSize);
+  // Above the screen's middle: the home screen's medium-rectangle ad, drawn over the game, covers
+  // the lower part of the screen, and the answers must stay within reach.
+  GameObject* content = Place(ui::CreateUIObject("Content", gateObject->transform()), {0, kGateRaise}, kFrameSize);
   FitToTallScreens(content);
   AddPicture(content, "Frame", "UI/Windows/frame", {0, 0}, kFrameSize, true);
   AddLocalized(content, "Title", "gate_title", {0, kRibbonY}, {540, 100}, 56, Color::White());

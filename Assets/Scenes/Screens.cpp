@@ -170,10 +170,15 @@ void BuildSelect() {
   Pin(back->gameObject(), kTopLeft, kCornerOffset);
   back->onClick.AddPersistentCall(select, "BackScreen");
   select->backButton = back->gameObject();
-  // Two by two on the stage below the title, the last two premium.
-  for (int i = 0; i < SelectParts::kCharacters; ++i)
-    SelectParts::AddCharacterCard(content, select, i + 1, {i % 2 == 0 ? -200.f : 200.f, 320.f - 420.f * (i / 2)},
-                                  i + 1 > SelectParts::kCharacters - kPremiumCharacters);
+  // Three by two on the stage below the title, the last two premium: the medium-rectangle ad this
+  // screen asks for stands over the lower part of the screen, so the cards keep above it (and
+  // within the 864 units a 1080x2400 screen shows across).
+  for (int i = 0; i < SelectParts::kCharacters; ++i) {
+    const Vector2 at{285.f * static_cast<float>(i % 3 - 1), i < 3 ? 390.f : 80.f};
+    Button* card = SelectParts::AddCharacterCard(content, select, i + 1, at,
+                                                 i + 1 > SelectParts::kCharacters - kPremiumCharacters);
+    card->transform()->SetLocalScale(Vector3(0.75f, 0.75f, 1));
+  }
   NetworkPopupTemplate::Place();
   AdPanelParts::PlaceAppOpenPopup();
 }
