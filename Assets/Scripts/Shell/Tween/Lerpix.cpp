@@ -466,6 +466,9 @@ void Lerpix::TakeArguments() {
   }
   isLocal = At(a, "islocal").AsBool(Defaults.isLocal);
   useRealTime = At(a, "ignoretimescale").AsBool(Defaults.useRealTime);
+  // The table's keys stay as launched (only an update's parameters are rewritten), so whether there
+  // is an update callback to look for is known now and not searched for on every step.
+  callsOnUpdate = a.Has("onupdate");
   ease = LerpixEasing::Get(easeType);
   lastRealTime = engine::Time::realtimeSinceStartup();
 }
@@ -605,8 +608,10 @@ void Lerpix::Generate() {
 
 float Lerpix::Ease(float s, float e) const { return ease ? ease(s, e, percentage) : s; }
 
+// The curve's presence asked once for the three axes.
 Vector3 Lerpix::Ease(const Vector3& s, const Vector3& e) const {
-  return Vector3(Ease(s.x, e.x), Ease(s.y, e.y), Ease(s.z, e.z));
+  if (!ease) return s;
+  return Vector3(ease(s.x, e.x, percentage), ease(s.y, e.y, percentage), ease(s.z, e.z, percentage));
 }
 
 void Lerpix::ApplyCurrent() {
@@ -699,11 +704,15 @@ void Lerpix::Update() {
 
 void Lerpix::Progress() {
   ApplyCurrent();
-  Callback("onupdate");
-  double now = engine::Time::realtimeSinceStartup();
-  runningTime += useRealTime ? static_cast<float>(now - lastRealTime) : engine::Time::deltaTime();
+  if (callsOnUpdate) Callback("onupdate");
+  if (useRealTime) {
+    const double now = engine::Time::realtimeSinceStartup();
+    runningTime += static_cast<float>(now - lastRealTime);
+    lastRealTime = now;
+  } else {
+    runningTime += engine::Time::deltaTime();
+  }
   percentage = reverse ? 1.f - runningTime / time : runningTime / time;
-  lastRealTime = now;
 }
 
 void Lerpix::Complete() {

@@ -185,4 +185,5 @@ class Lerpix : public engine::Behaviour {
   NamedValueColor namedcolorvalue = NamedValueColor::_Color;
   double lastRealTime = 0.0;
   bool useRealTime = false;
+  bool callsOnUpdate = false;  // the table names an update callback
 };
