@@ -17,6 +17,8 @@ namespace engine {
 void InstallEngineModules(EngineCore& core, EngineMode mode, const AppInfo& app) {
   Application::SetAppInfo(app);
   Resources::SetRoots(app.resourceRoots);
+  core.Loading().AddAfterSingleUnloadHook(&Resources::ReleaseUnused);
+  core.AddPhaseHook(FramePhase::Destroyed, &Resources::RunRequestedRelease);
   PreferencesSaver::Install(core);
   Animator::Install(core);  // before audio: a sound an animation event starts advances this frame
   ImageFrameApplier::Install();

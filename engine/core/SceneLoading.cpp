@@ -98,6 +98,11 @@ void SceneLoading::Activate(const AsyncOperationPtr& op) {
     std::vector<SceneData*> old;
     for (auto& s : scenes.Loaded()) old.push_back(s.get());
     for (SceneData* s : old) Unload(s);
+    for (auto& h : afterSingleUnloadHooks) {
+      try {
+        h();
+      } catch (const std::exception& e) { Log::Errorf("Exception in after-unload hook: {}", e.what()); }
+    }
   }
   SceneData* scene = scenes.Add(op->sceneName, op->buildIndex);
   SceneData* outerBuilding = scenes.SetBuilding(scene);

@@ -25,6 +25,9 @@ class SceneLoading {
   const std::shared_ptr<SceneLoadEntryPoint>& EntryPoint() const { return entryPoint; }
   void SetEntryPoint(std::shared_ptr<SceneLoadEntryPoint> entry) { entryPoint = std::move(entry); }
   void AddBeforeFirstLoadHook(std::function<void()> hook) { beforeFirstLoadHooks.push_back(std::move(hook)); }
+  // Runs each time a single load has destroyed the scenes it replaces, before the new one is built
+  // (what only the old scenes used can be let go then).
+  void AddAfterSingleUnloadHook(std::function<void()> hook) { afterSingleUnloadHooks.push_back(std::move(hook)); }
 
   // Runs the start-up hooks and requests build index 0 (activates in the next frame).
   void LoadFirstScene();
@@ -48,6 +51,7 @@ class SceneLoading {
   std::shared_ptr<SceneLoadEntryPoint> entryPoint;
   std::vector<std::function<void()>> beforeFirstLoadHooks;
   bool firstLoadHooksRan = false;
+  std::vector<std::function<void()>> afterSingleUnloadHooks;
   std::vector<AsyncOperationPtr> pendingLoads;
   int loadingFrames = 1;                          // scene-loading steps before a load reaches 0.9
   std::unordered_set<std::string> stalledScenes;  // activation stalls (tests)

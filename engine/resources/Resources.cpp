@@ -90,6 +90,7 @@ struct State {
   std::vector<ResourceRequest> requests;
   std::set<std::pair<std::string, std::string>> requestKeys;
   std::set<std::string> missedKeys;  // paths that missed after a rebuild of the index
+  bool releaseAtEndOfFrame = false;
 };
 State& S() { return engine::ResettableState<State>(); }
 
@@ -395,6 +396,28 @@ std::vector<std::string> Resources::Roots() { return S().roots; }
 void Resources::SetRoots(std::vector<std::string> roots) {
   S().roots = std::move(roots);
   UnloadUnusedAssets();
+}
+
+void Resources::ReleaseUnused() {
+  State& s = S();
+  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  std::erase_if(s.atlases, [](const auto& entry) {
+    const auto& sprites = entry.second->GetSprites();
+    return entry.second.use_count() == 1 &&
+           std::all_of(sprites.begin(), sprites.end(), [](const auto& sp) { return sp.use_count() == 1; });
+  });
+  std::erase_if(s.sprites, unused);
+  std::erase_if(s.textures, unused);
+  std::erase_if(s.texts, unused);
+  std::erase_if(s.clips, unused);
+}
+
+void Resources::ReleaseUnusedAtEndOfFrame() { S().releaseAtEndOfFrame = true; }
+
+void Resources::RunRequestedRelease() {
+  if (!S().releaseAtEndOfFrame) return;
+  S().releaseAtEndOfFrame = false;
+  ReleaseUnused();
 }
 
 void Resources::UnloadUnusedAssets() {

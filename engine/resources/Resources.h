@@ -109,6 +109,15 @@ class Resources {
   static void SetRoots(std::vector<std::string> roots);
   // Forgets the loaded assets and the file index (files added since are then found).
   static void UnloadUnusedAssets();
+  // Lets go of the loaded assets that nothing outside the loader holds (a sprite of an atlas keeps
+  // its atlas, a sprite or an atlas its texture); a later load reads them again from their files.
+  // The engine calls it when a single load has destroyed the scenes it replaces.
+  static void ReleaseUnused();
+  // The same, once the objects destroyed in this frame are gone (for a screen that outlived its
+  // scene's load and was destroyed after it).
+  static void ReleaseUnusedAtEndOfFrame();
+  // The engine's end-of-frame step: the release asked for, if any.
+  static void RunRequestedRelease();
 
  private:
   static void Record(const char* type, const std::string& path, bool found);

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
 #include "engine/device/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -95,7 +96,11 @@ Routine ScreenLoader::StartSlideAnimation(float duration, int sceneNumber, Async
 }
 
 void ScreenLoader::DidEndLoadingScreen() {
-  if (currentCanvas) Destroy(currentCanvas->gameObject());
+  if (currentCanvas) {
+    Destroy(currentCanvas->gameObject());
+    // The old screen's pictures go with it (they load again when it is visited again).
+    Resources::ReleaseUnusedAtEndOfFrame();
+  }
   if (objectToMove) {
     Vector3 worldPosition = objectToMove->transform()->position();
     Vector3 scale = objectToMove->transform()->localScale();
