@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/TempFolder.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -130,6 +133,72 @@ TEST_F(ResourcesTest, FilesAddedAfterTheFirstLookUpAreFound) {
   auto it = Resources::Load<TextAsset>("Lang/it");
   ASSERT_TRUE(it);
   EXPECT_EQ(it->text, "ciao");
+}
+
+TEST_F(ResourcesTest, ReleaseLetsGoOnlyWhatNothingOutsideTheLoaderHolds) {
+  std::vector<Color32> starPixels;
+  std::weak_ptr<Texture> starTexture;
+  std::weak_ptr<Sprite> starSprite;
+  {
+    auto star = Resources::Load<Sprite>("UI/Icons/Star");
+    ASSERT_TRUE(star);
+    starPixels = star->texture()->GetPixels32();
+    starTexture = star->texture();
+    starSprite = star;
+  }
+  auto text = Resources::Load<TextAsset>("Lang/en");
+  auto body = Resources::Load<SpriteAtlas>("Gameplay/Characters/character01Atlas")->GetSprite("body");
+  std::weak_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("Gameplay/Characters/character01Atlas");
+
+  Resources::ReleaseUnused();
+  EXPECT_TRUE(starSprite.expired()) << "nothing held the sprite";
+  EXPECT_TRUE(starTexture.expired()) << "nor its texture";
+  EXPECT_EQ(Resources::Load<TextAsset>("Lang/en"), text) << "a held asset stays the one loaded";
+  ASSERT_FALSE(atlas.expired()) << "a held sprite keeps its atlas";
+  EXPECT_EQ(Resources::Load<SpriteAtlas>("Gameplay/Characters/character01Atlas")->GetSprite("body"), body);
+
+  auto again = Resources::Load<Sprite>("ui/icons/star");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->texture()->GetPixels32(), starPixels) << "read again from its file, the same picture";
+  EXPECT_EQ(again->pivot(), Vector2(2, 4)) << "and the same settings";
+  EXPECT_EQ(again->border(), Vector4(1, 2, 3, 0));
+}
+
+TEST_F(ResourcesTest, ASingleLoadLetsGoWhatOnlyTheScenesItReplacedUsed) {
+  // Scene A shows the star and the atlas's head; scene B shows only the head, and an object kept
+  // across loads holds the body.
+  auto show = [](const char* name, std::shared_ptr<Sprite> sprite) {
+    GameObject::Create(name)->AddComponent<Image>()->sprite = std::move(sprite);
+  };
+  auto atlas = [] { return Resources::Load<SpriteAtlas>("Gameplay/Characters/character01Atlas"); };
+  world.SetBuildList({{"A",
+                       [&] {
+                         show("Star", Resources::Load<Sprite>("UI/Icons/Star"));
+                         show("Head", atlas()->GetSprite("head"));
+                       }},
+                      {"B", [&] { show("Head", atlas()->GetSprite("head")); }}});
+  world.LoadFirstScene();
+  world.Step();
+  GameObject* kept = GameObject::Create("Kept");
+  kept->AddComponent<Image>()->sprite = atlas()->GetSprite("body");
+  KeepAcrossScenes(kept);
+  std::weak_ptr<Texture> star = world.Find("Star")->GetComponent<Image>()->sprite->texture();
+  const std::vector<Color32> starPixels = star.lock()->GetPixels32();
+  Sprite* head = world.Find("Head")->GetComponent<Image>()->sprite.get();
+  auto texture = [&](const char* path) { return world.Find(path)->GetComponent<Image>()->sprite->texture(); };
+  auto atlasPixels = texture("Head")->GetPixels32();
+
+  SceneManager::LoadScene("B");
+  world.Step();
+  EXPECT_TRUE(star.expired()) << "only scene A showed the star";
+  EXPECT_EQ(world.Find("Head")->GetComponent<Image>()->sprite.get(), head) << "the atlas both use stayed";
+  EXPECT_EQ(world.Find("Kept")->GetComponent<Image>()->sprite, atlas()->GetSprite("body"));
+
+  SceneManager::LoadScene("A");
+  world.Step();
+  ASSERT_NE(world.Find("Star"), nullptr);
+  EXPECT_EQ(texture("Star")->GetPixels32(), starPixels) << "the star comes back identical";
+  EXPECT_EQ(texture("Head")->GetPixels32(), atlasPixels);
 }
 
 TEST(ResourcesRootsTest, TheAppsRootsAreSearchedFromInstallAndAgainAfterARestart) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/device/Preferences.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -78,6 +79,35 @@ TEST(ScreenLoader, ForwardSlideBringsTheNewScreenInFromTheRightAndRequestsDuring
   EXPECT_NEAR(newContent->transform()->position().x, oldX, 2);
   EXPECT_EQ(f.Content("marker1"), nullptr);              // old screen gone
   EXPECT_EQ(f.loader->currentCanvas->sortingOrder, 11);  // the old screen's order
+}
+
+TEST(ScreenLoader, TheOldScreensPicturesGoAfterItsSlideAndComeBackIdentical) {
+  // Screen 1 shows the select screen's background; screen 2 shows the home screen's.
+  const std::string backgrounds[] = {"", "UI/Backgrounds/Select", "UI/Backgrounds/Home"};
+  TestWorld world{GameWorldOptions()};
+  world.SetBuildList({{"S0", [] {}},
+                      {"S1", [&] { ScreenParts::AddBackground(ScreenParts::CreateScreenRoot(11), backgrounds[1]); }},
+                      {"S2", [&] { ScreenParts::AddBackground(ScreenParts::CreateScreenRoot(12), backgrounds[2]); }}});
+  world.LoadFirstScene();
+  world.Step();
+  auto* loader = GameObject::Create("ScreenLoader")->AddComponent<ScreenLoader>();
+  SceneManager::LoadScene(1);
+  world.Step();
+  auto picture = [&] { return world.Find("Canvas/Content/Background")->GetComponent<Image>()->sprite->texture(); };
+  std::weak_ptr<Texture> first = picture();
+  const std::vector<Color32> firstPixels = first.lock()->GetPixels32();
+
+  loader->MoveToScene(2, 0.5f, ScreenTransition::Slide);
+  world.Step(2);
+  EXPECT_FALSE(first.expired()) << "on show while it slides out";
+  world.StepSeconds(0.6);
+  ASSERT_FALSE(loader->isLoadingScreen);
+  EXPECT_TRUE(first.expired()) << "let go once the old screen is destroyed";
+
+  loader->MoveToScene(1, 0.5f, ScreenTransition::Slide);
+  world.StepSeconds(0.7);
+  ASSERT_EQ(SceneManager::GetActiveScene().name(), "S1");
+  EXPECT_EQ(picture()->GetPixels32(), firstPixels) << "read again, the same picture";
 }
 
 TEST(ScreenLoader, BackwardSlideIsMirrored) {
