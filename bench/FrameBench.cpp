@@ -318,4 +318,14 @@ BENCHMARK(SalonWindowFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The worlds go before main returns: destroyed among the exit handlers, after the engine's own
+// statics, their teardown crashed.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  salon.reset();
+  home.reset();
+  benchmark::Shutdown();
+  return 0;
+}
