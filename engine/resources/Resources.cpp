@@ -104,7 +104,9 @@ void BuildIndex() {
          it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
-      const fs::path rel = fs::relative(it->path(), root, ec);
+      // The iterator's paths are the root's own followed by the folders below it, so the part
+      // under the root is found lexically (no resolving of every file's links).
+      const fs::path rel = it->path().lexically_relative(root);
       const std::string name = it->path().filename().string();
       std::string lowerName = Lower(name);
       std::string kind;

@@ -201,6 +201,18 @@ TEST_F(ResourcesTest, ASingleLoadLetsGoWhatOnlyTheScenesItReplacedUsed) {
   EXPECT_EQ(texture("Head")->GetPixels32(), atlasPixels);
 }
 
+// A folder linked into a root is read under the link's own name, as any folder of the root, and a
+// root written with a closing slash names the same files.
+TEST_F(ResourcesTest, LinkedFoldersAreFoundUnderTheLinksName) {
+  Write(world.DataDir() + "/elsewhere/Shared/Blue.txt", "blue");
+  fs::create_directory_symlink(world.DataDir() + "/elsewhere/Shared", source + "/Linked");
+  Resources::SetRoots({source + "/", generated});
+  auto blue = Resources::Load<TextAsset>("Linked/Blue");
+  ASSERT_TRUE(blue);
+  EXPECT_EQ(blue->text, "blue");
+  EXPECT_TRUE(Resources::Load<TextAsset>("Lang/Extra/he"));
+}
+
 TEST(ResourcesRootsTest, TheAppsRootsAreSearchedFromInstallAndAgainAfterARestart) {
   enginetest::TempFolder dir;
   enginetest::TempFolder::Write(dir.File("hello.txt"), "hi");
