@@ -13,6 +13,7 @@
 #include <sys/mman.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/FastPng.h"
 
 namespace engine {
 namespace {
@@ -184,6 +185,13 @@ std::vector<std::uint8_t> Texture::EncodePNG(int level) const {
   std::vector<std::uint8_t> out;
   if (w == 0 || h == 0) {
     Log::Warning("Texture: cannot encode an empty texture");
+    return out;
+  }
+  // At the fast level a writer of its own (several times quicker on the game's pictures than
+  // zlib's fastest) unless the picture is too wide for it.
+  if (level <= kFastPngLevel && w <= kFastPngMaxWidth) {
+    out = EncodeFastPng(Pixels(true), w, h);
+    if (out.empty()) Log::Warning("Texture: cannot encode PNG: out of memory");
     return out;
   }
   std::string why;

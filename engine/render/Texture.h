@@ -23,7 +23,8 @@ enum class FilterMode { Point, Bilinear };
 
 class Texture {
  public:
-  // zlib's levels: 1 is fast (screenshots), 6 the usual balance, 9 the smallest.
+  // zlib's levels: 1 is fast (screenshots: a writer of its own, see FastPng.h), 6 the usual
+  // balance, 9 the smallest.
   static constexpr int kDefaultPngLevel = 6;
   static constexpr int kFastPngLevel = 1;
   // The largest side of a texture, as on the phones the game targets: a PNG with a longer side is
