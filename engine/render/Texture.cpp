@@ -35,6 +35,24 @@ bool SizeAllowed(const png_image& image) {
          static_cast<std::uint64_t>(image.width) * image.height <= kMaxTexels;
 }
 
+// Reads a PNG file's header, refusing a size larger than a texture may be; false (with a warning,
+// the image freed) when it cannot be read.
+bool BeginRead(png_image& image, const std::string& path) {
+  image = png_image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    Log::Warningf("Texture: cannot read PNG '{}': {}", path, image.message);
+    png_image_free(&image);
+    return false;
+  }
+  if (!SizeAllowed(image)) {
+    Log::Warningf("Texture: cannot read PNG '{}': {}x{} is too large", path, image.width, image.height);
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
 // Encodes RGBA8 rows (top first) with the given zlib level, through libpng's own writer.
 bool Encode(const std::uint8_t* rgba, int w, int h, int level, std::vector<std::uint8_t>& out, std::string& why) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -102,23 +120,25 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
   png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    Log::Warningf("Texture: cannot read PNG '{}': {}", path, image.message);
-    png_image_free(&image);
-    return nullptr;
-  }
-  if (!SizeAllowed(image)) {
-    Log::Warningf("Texture: cannot read PNG '{}': {}x{} is too large", path, image.width, image.height);
-    png_image_free(&image);
-    return nullptr;
-  }
+  if (!BeginRead(image, path)) return nullptr;
   std::shared_ptr<Texture> tex(
       new Texture(static_cast<int>(image.width), static_cast<int>(image.height), Uninitialized{}));
   if (!FinishDecode(image, tex->pixels.get())) {
     Log::Warningf("Texture: cannot read PNG '{}': {}", path, image.message);
     return nullptr;
   }
+  tex->file = path;
+  tex->keep = false;
+  return tex;
+}
+
+std::shared_ptr<Texture> Texture::OpenPNG(const std::string& path) {
+  png_image image{};
+  if (!BeginRead(image, path)) return nullptr;
+  std::shared_ptr<Texture> tex(new Texture(0, 0, Uninitialized{}));
+  tex->w = static_cast<int>(image.width);
+  tex->h = static_cast<int>(image.height);
+  png_image_free(&image);
   tex->file = path;
   tex->keep = false;
   return tex;
@@ -204,12 +224,12 @@ std::vector<std::uint8_t> Texture::EncodePNG(int level) const {
 
 std::uint8_t* Texture::Pixels(bool keepThem) const {
   if (!pixels && w > 0 && h > 0) {
-    // Let go after an upload: the file has them.
+    // Not decoded yet, or let go after an upload: the file has them.
     std::shared_ptr<Texture> again = LoadPNG(file);
     if (again && again->w == w && again->h == h) {
       pixels = std::move(again->pixels);
     } else {
-      Log::Warningf("Texture: '{}' could not be read again; its pixels are transparent", file);
+      Log::Warningf("Texture: '{}' could not be read; its pixels are transparent", file);
       pixels = Allocate(Bytes());
       std::memset(pixels.get(), 0, Bytes());
     }

@@ -2,8 +2,8 @@
 // An RGBA8 image kept in memory, readable pixel by pixel, with a renderer copy made on demand.
 // Pixel (0, 0) is the bottom-left one, as game code reads textures; rows are stored top-down
 // internally because that is what SDL and PNG use.
-// A texture loaded from a file lets go of its pixels once they are on a renderer, and decodes the
-// file again when they are needed (a read, another renderer); a texture whose pixels were read or
+// A texture loaded (or opened) from a file lets go of its pixels once they are on a renderer, and
+// decodes the file again when they are needed (a read, another renderer); a texture whose pixels were read or
 // written keeps them from then on. So only the textures that are read back hold a second copy.
 #include <cstdint>
 #include <memory>
@@ -39,6 +39,11 @@ class Texture {
 
   // Null and a warning when the file is missing or is not a readable PNG.
   static std::shared_ptr<Texture> LoadPNG(const std::string& path);
+  // The texture of a PNG file known from its header alone: its pixels are decoded when first
+  // needed (drawn, read or written), so a picture that is never shown costs no decoding. Null and
+  // a warning when the header cannot be read or names a size too large; a file whose pixels then
+  // cannot be decoded gives a transparent texture and a warning.
+  static std::shared_ptr<Texture> OpenPNG(const std::string& path);
   static std::shared_ptr<Texture> LoadPNGFromMemory(std::span<const std::uint8_t> bytes);
   // False and a warning when the file cannot be written.
   bool SavePNG(const std::string& path, int level = kDefaultPngLevel) const;

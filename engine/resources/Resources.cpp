@@ -182,7 +182,8 @@ Vector4 BorderOf(const std::vector<float>& b) { return b.size() == 4 ? Vector4(b
 std::shared_ptr<Texture> TextureAt(const FileEntry& e) {
   auto& cache = S().textures;
   if (auto it = cache.find(e.full); it != cache.end()) return it->second;
-  auto tex = Texture::LoadPNG(e.full);
+  // Decoded when first drawn or read: a picture of a screen part that stays hidden costs nothing.
+  auto tex = Texture::OpenPNG(e.full);
   if (tex) cache[e.full] = tex;
   return tex;
 }

@@ -93,6 +93,45 @@ TEST(TextureTest, ALoadedTextureLetsGoOfItsPixelsOnceDrawnAndReadsThemAgain) {
   EXPECT_TRUE(made->HoldsPixels());
 }
 
+// Opened from its header, a texture knows its size and decodes its pixels only when they are first
+// needed: to draw, to answer whether a part is opaque, to read.
+TEST(TextureTest, AnOpenedPngIsDecodedOnlyWhenItsPixelsAreFirstNeeded) {
+  const auto path = (TempDir() / "opened.png").string();
+  ASSERT_TRUE(Sample()->SavePNG(path));
+  auto device = RenderDevice::CreateHeadless(8, 8);
+  ASSERT_NE(device, nullptr);
+
+  auto drawn = Texture::OpenPNG(path);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->width(), 3);
+  EXPECT_EQ(drawn->height(), 2);
+  EXPECT_FALSE(drawn->HoldsPixels()) << "nothing decoded yet";
+  ASSERT_NE(device->NativeTexture(*drawn), nullptr);
+  EXPECT_FALSE(drawn->HoldsPixels()) << "decoded for the renderer and let go";
+  EXPECT_TRUE(drawn->Opaque(0, 1, 3, 1));
+  EXPECT_FALSE(drawn->Opaque(0, 0, 2, 1));
+
+  auto asked = Texture::OpenPNG(path);
+  ASSERT_NE(asked, nullptr);
+  EXPECT_FALSE(asked->Opaque(0, 0, 1, 1)) << "the top row's first texel is clear";
+  ExpectSamePixels(*Sample(), *asked);
+  EXPECT_TRUE(asked->HoldsPixels());
+
+  // A file whose header reads but whose pixels do not: a transparent texture of the header's size.
+  const auto cutPath = (TempDir() / "cut.png").string();
+  const auto bytes = Texture(40, 30).EncodePNG();
+  std::ofstream(cutPath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() - 20));
+  auto cut = Texture::OpenPNG(cutPath);
+  ASSERT_NE(cut, nullptr);
+  LogCapture logs;
+  cut->SetPixel(1, 1, Color::Red());
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "cut.png' could not be read; its pixels are transparent"))
+      << logs.Dump();
+  EXPECT_EQ(cut->GetPixel32(1, 1), Color32(255, 0, 0, 255));
+  EXPECT_EQ(cut->GetPixel32(0, 0), Color32(0, 0, 0, 0));
+}
+
 TEST(TextureTest, BadOrMissingPngIsNullWithAWarning) {
   const auto garbagePath = (TempDir() / "garbage.png").string();
   std::ofstream(garbagePath, std::ios::binary) << "definitely not a png";
@@ -106,6 +145,8 @@ TEST(TextureTest, BadOrMissingPngIsNullWithAWarning) {
   const Case cases[] = {
       {"missing file", [] { return Texture::LoadPNG("/nonexistent/nothing.png"); }},
       {"garbage file", [&] { return Texture::LoadPNG(garbagePath); }},
+      {"missing file, opened", [] { return Texture::OpenPNG("/nonexistent/nothing.png"); }},
+      {"garbage file, opened", [&] { return Texture::OpenPNG(garbagePath); }},
       {"truncated bytes", [&] { return Texture::LoadPNGFromMemory(truncated); }},
       {"no bytes", [] { return Texture::LoadPNGFromMemory({}); }},
   };
@@ -134,6 +175,8 @@ TEST(TextureTest, APngWithASideLongerThanTheLargestTextureIsRefusedFromItsHeader
   for (const auto& path : {tooWide, tooTall}) {
     LogCapture logs;
     EXPECT_EQ(Texture::LoadPNG(path), nullptr) << path;
+    EXPECT_EQ(Texture::OpenPNG(path), nullptr) << path;
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 2) << logs.Dump();
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "too large")) << logs.Dump();
   }
 }

@@ -73,6 +73,7 @@ TEST_F(ResourcesTest, PathsMatchWithoutRegardToCaseAcrossBothRoots) {
   EXPECT_EQ(star->rect(), Rect(0, 0, 8, 4));
   EXPECT_EQ(star->pivot(), Vector2(2, 4)) << "pivot in pixels";
   EXPECT_EQ(star->border(), Vector4(1, 2, 3, 0));
+  EXPECT_FALSE(star->texture()->HoldsPixels()) << "a picture is decoded when first drawn or read";
   EXPECT_TRUE(star->texture()->GetPixel(3, 2).Approximately(Color::Red()));
   EXPECT_EQ(Resources::Load<Texture>("UI/Icons/STAR"), star->texture());
 }
