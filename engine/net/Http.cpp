@@ -1,7 +1,5 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <list>
 #include <mutex>
@@ -10,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Statics.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -36,11 +35,6 @@ State& Workers() {
   return s;
 }
 
-void InitCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 size_t Collect(char* data, size_t size, size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
@@ -50,37 +44,44 @@ int Progress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return Wor
 
 HttpResult Fetch(const std::string& url, double timeoutSeconds) {
   HttpResult result;
-  CURL* curl = curl_easy_init();
+  std::string why;
+  const CurlLibrary* lib = CurlLibrary::Get(why);
+  if (!lib) {
+    result.error = true;
+    result.errorText = "no HTTP library: " + why;
+    return result;
+  }
+  CURL* curl = lib->easyInit();
   if (!curl) {
     result.error = true;
     result.errorText = "could not start a request";
     return result;
   }
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.text);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+  lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+  lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easySetopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+  lib->easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+  lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+  lib->easySetopt(curl, CURLOPT_WRITEDATA, &result.text);
+  lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
   if (timeoutSeconds > 0) {
     const long ms = std::max(1L, static_cast<long>(timeoutSeconds * 1000.0));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, ms);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, ms);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ms);
   }
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+  const CURLcode code = lib->easyPerform(curl);
+  lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
   if (code != CURLE_OK) {
     result.error = true;
-    result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+    result.errorText = errorBuffer[0] ? errorBuffer : lib->easyStrerror(code);
   } else if (result.status >= 400) {
     result.error = true;
     result.errorText = "HTTP " + std::to_string(result.status);
   }
-  curl_easy_cleanup(curl);
+  lib->easyCleanup(curl);
   return result;
 }
 
@@ -100,7 +101,6 @@ void Reap(State& s) {
 
 void Http::Get(const std::string& url, double timeoutSeconds, Callback callback) {
   static StaticReset reset{[] { Http::Shutdown(); }};
-  InitCurl();
   State& s = Workers();
   std::lock_guard lock(s.mutex);
   Reap(s);

@@ -1,7 +1,7 @@
 #pragma once
-// HTTP GET through libcurl, each request on its own worker thread. The callback runs on the main
-// thread: the result is posted to the main-thread queue. Shutdown() aborts what is in flight and
-// joins every worker (aborted requests post nothing); Get works again afterwards.
+// HTTP GET through libcurl (loaded by the first request), each request on its own worker thread. The callback runs on
+// the main thread: the result is posted to the main-thread queue. Shutdown() aborts what is in flight and joins every
+// worker (aborted requests post nothing); Get works again afterwards.
 #include <functional>
 #include <string>
 
