@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioRingBuffer.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelMemory.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ AudioMixer::AudioMixer(AudioOutput requested, int outputRate) : output(AudioOutp
     rate = AudioClip::kFrequency;
   }
   if (requested != AudioOutput::Device) return;
+  UsePixelMemoryForSdl();  // before SDL's audio thread can allocate
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     Log::Warningf("Audio is off: {}", SDL_GetError());
     return;

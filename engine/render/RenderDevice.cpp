@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelMemory.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
     Log::Errorf("RenderDevice: bad headless size {}x{}", width, height);
     return nullptr;
   }
+  UsePixelMemoryForSdl();
   std::unique_ptr<RenderDevice> d(new RenderDevice());
   d->w = width;
   d->h = height;
@@ -61,6 +63,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int logicalWidth, int l
     Log::Errorf("RenderDevice: bad logical size {}x{}", logicalWidth, logicalHeight);
     return nullptr;
   }
+  UsePixelMemoryForSdl();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Errorf("RenderDevice: no video device: {}", SDL_GetError());
     return nullptr;

@@ -10,10 +10,9 @@
 #include <cstring>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "engine/core/Log.h"
 #include "engine/render/FastPng.h"
+#include "engine/render/PixelMemory.h"
 
 namespace engine {
 namespace {
@@ -98,17 +97,8 @@ Texture::Texture(int width, int height, Uninitialized)
 
 void Texture::FreePixels::operator()(std::uint8_t* p) const { std::free(p); }
 
-// A screen-sized buffer asks the kernel for huge pages, so that filling it takes a handful of page
-// faults instead of thousands (a fresh 1080x1920 picture is 8 MB).
 Texture::PixelBuffer Texture::Allocate(std::size_t bytes) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  void* p = nullptr;
-  if (bytes >= kHugePage) {
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    p = std::aligned_alloc(kHugePage, rounded);
-    if (p) madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without huge pages it is plain memory
-  }
-  if (!p) p = std::malloc(bytes);
+  void* p = AllocatePixelMemory(bytes);
   if (!p) throw std::bad_alloc();
   return PixelBuffer(static_cast<std::uint8_t*>(p));
 }

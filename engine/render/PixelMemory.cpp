@@ -1,0 +1,45 @@
+#include "engine/render/PixelMemory.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include <sys/mman.h>
+
+namespace engine {
+namespace {
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+void* SdlMalloc(std::size_t bytes) { return bytes >= kHugePage ? AllocatePixelMemory(bytes) : std::malloc(bytes); }
+
+void* SdlCalloc(std::size_t count, std::size_t size) {
+  if (size != 0 && count > SIZE_MAX / size) return nullptr;
+  const std::size_t bytes = count * size;
+  if (bytes < kHugePage) return std::calloc(count, size);
+  void* p = AllocatePixelMemory(bytes);
+  if (p) std::memset(p, 0, bytes);
+  return p;
+}
+
+void* SdlRealloc(void* p, std::size_t bytes) { return std::realloc(p, bytes); }
+void SdlFree(void* p) { std::free(p); }
+}  // namespace
+
+void* AllocatePixelMemory(std::size_t bytes) {
+  void* p = nullptr;
+  if (bytes >= kHugePage) {
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    p = std::aligned_alloc(kHugePage, rounded);
+    if (p) madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without huge pages it is plain memory
+  }
+  return p ? p : std::malloc(bytes);
+}
+
+void UsePixelMemoryForSdl() {
+  static std::once_flag once;
+  std::call_once(once, [] { SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree); });
+}
+
+}  // namespace engine
