@@ -1,5 +1,6 @@
 #include "NativeAd/Script/PanelGalary.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,49 @@ void PanelGalary::Start() {
     engine::Log::Info("Image:" + path);
     engine::GameObject* page = engine::Instantiate(pageTemplate.get());
     page->SetActive(true);
-    if (auto* image = page->GetComponent<engine::Image>()) image->sprite = ConvertToSprite(texture);
+    // Only the first pages keep the picture just read; the slider starts on the first.
+    if (auto* image = page->GetComponent<engine::Image>(); image && _slider->PageCount() <= kPicturesKeptAround)
+      image->sprite = ConvertToSprite(texture);
     _slider->AddSlide(page);
+    pagePaths.push_back(path);
   }
   // Remembered photos that all failed to load leave nothing to page through.
-  if (_slider->PageCount() == 0) ShowEmpty();
+  if (_slider->PageCount() == 0) {
+    ShowEmpty();
+    return;
+  }
+  KeepPicturesNear(_slider->CurrentPage());
+  pageListener = _slider->onPageChanged.AddListener([this](int page) { KeepPicturesNear(page); });
+}
+
+void PanelGalary::OnDestroy() {
+  if (_slider && pageListener >= 0) _slider->onPageChanged.RemoveListener(pageListener);
+}
+
+void PanelGalary::KeepPicturesNear(int current) {
+  if (!_slider) return;
+  for (int i = 0; i < _slider->PageCount() && i < static_cast<int>(pagePaths.size()); ++i) {
+    engine::GameObject* page = _slider->Page(i);
+    auto* image = page ? page->GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    const bool near = std::abs(i - current) <= kPicturesKeptAround;
+    if (!near) {
+      image->sprite = nullptr;
+    } else if (!image->sprite) {
+      // The file was read when the album was built; one gone since leaves its page blank.
+      std::shared_ptr<engine::Texture> texture = platform::gallery::NativeGallery::LoadImageAtPath(pagePaths[i]);
+      if (texture)
+        image->sprite = ConvertToSprite(std::move(texture));
+      else
+        engine::Log::Warning("Couldn't load texture from " + pagePaths[i]);
+    }
+  }
+}
+
+bool PanelGalary::HoldsPicture(int page) const {
+  engine::GameObject* go = _slider ? _slider->Page(page) : nullptr;
+  auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+  return image && image->sprite != nullptr;
 }
 
 void PanelGalary::ShowEmpty() {

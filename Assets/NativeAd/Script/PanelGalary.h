@@ -2,7 +2,12 @@
 // The salon's album: one page of the paged slider per photo remembered under "album_path",
 // oldest first, built on the panel's first frame (the salon shows and hides the panel, so once per
 // visit of the salon). With no photo it can show, the slider gives way to `panelEmpty`.
+// A photo is a screen-sized picture and the list only grows, so only the pages next to the one
+// shown (the one shown and its two neighbours, which a swipe brings into view) hold their
+// pictures; the others load theirs again when the slider comes near.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -40,10 +45,21 @@ class PanelGalary : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   static std::shared_ptr<engine::Sprite> ConvertToSprite(std::shared_ptr<engine::Texture> texture);
   void RequestNativeAd() {}
 
+  // Pages this far from the one shown keep their pictures.
+  static constexpr int kPicturesKeptAround = 1;
+  // Whether a page holds its picture now.
+  bool HoldsPicture(int page) const;
+
  private:
   void ShowEmpty();
+  // Loads the pictures of the pages near `page` and lets the others go.
+  void KeepPicturesNear(int page);
+  // The photo's path of each page, in page order.
+  std::vector<std::string> pagePaths;
+  int pageListener = -1;
 };

@@ -91,4 +91,44 @@ TEST_F(PanelGalaryTest, ThePagesAreBuiltOncePerVisitOfTheSalon) {
   EXPECT_EQ(album->_slider->PageCount(), 1);
 }
 
+// Photos are screen-sized and the list only grows: an album of many holds only the pictures of
+// the page shown and its neighbours, and a page coming near loads its picture again.
+TEST_F(PanelGalaryTest, OnlyThePagesNextToTheOneShownHoldTheirPictures) {
+  Strings paths;
+  for (int i = 0; i < 6; ++i) paths.push_back(Picture("photo" + std::to_string(i) + ".png", 10 + i, 20));
+  PanelGalary* album = ShowAlbum(paths);
+  ASSERT_EQ(album->_slider->PageCount(), 6);
+  auto holding = [&] {
+    std::string pages;
+    for (int i = 0; i < 6; ++i) pages += album->HoldsPicture(i) ? '#' : '.';
+    return pages;
+  };
+  EXPECT_EQ(holding(), "##....");
+  for (const auto& [page, expected] :
+       std::vector<std::pair<int, std::string>>{{3, "..###."}, {5, "....##"}, {0, "##...."}}) {
+    album->_slider->GoToPage(page, false);
+    world.Step();
+    EXPECT_EQ(holding(), expected) << "on page " << page;
+  }
+  album->_slider->GoToPage(4, false);
+  world.Step();
+  auto sprite = album->_slider->Page(4)->GetComponent<Image>()->sprite;
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(Vector2(sprite->rect().width, sprite->rect().height), Vector2(14, 20)) << "its own photo again";
+  for (const auto& path : paths) EXPECT_EQ(world.Logs().Count("Image:" + path), 1) << path;
+}
+
+// A photo deleted while the album is open leaves its page blank with the load's line.
+TEST_F(PanelGalaryTest, APhotoGoneSinceTheAlbumWasBuiltLeavesItsPageBlank) {
+  Strings paths;
+  for (int i = 0; i < 4; ++i) paths.push_back(Picture("photo" + std::to_string(i) + ".png", 8, 8));
+  PanelGalary* album = ShowAlbum(paths);
+  std::filesystem::remove(paths[2]);
+  album->_slider->GoToPage(1, false);
+  world.Step();
+  EXPECT_FALSE(album->HoldsPicture(2));
+  EXPECT_TRUE(album->HoldsPicture(1));
+  EXPECT_EQ(world.Logs().Count("Couldn't load texture from " + paths[2]), 1);
+}
+
 }  // namespace
