@@ -82,8 +82,11 @@ TEST(GameFlow, ButtonsMoveThroughEveryScreenAndTheCharacterIsCarriedToThePhoto) 
   ASSERT_TRUE(character);  // carried, not destroyed with the salon
   EXPECT_EQ(character->scene().name(), "Photo");
   EXPECT_EQ(character->transform()->parent()->gameObject()->name, "Frame") << "framed for the photo";
+  const int photoWarnings = g.world.Logs().Count("[Photo] no character came with the move into the photo screen");
   ASSERT_TRUE(g.PlayAgainFromPhoto());
   EXPECT_FALSE(character) << "it stays with the photo screen, which is gone";
+  EXPECT_EQ(g.world.Logs().Count("[Photo] no character came with the move into the photo screen"), photoWarnings)
+      << "the photo screen, leaving, does not take the home screen's arrival for its own";
 
   // Every resource the game asked for on the way exists in the build.
   std::string missing;

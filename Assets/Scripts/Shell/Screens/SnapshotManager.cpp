@@ -16,6 +16,7 @@
 #include "Scripts/Shell/Tween/Lerpix.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Screen.h"
 #include "engine/core/WallClock.h"
@@ -66,6 +67,9 @@ void SnapshotManager::Start() {
 }
 
 void SnapshotManager::OnEndLoadingScreen(engine::GameObject* carried) {
+  // The photo screen stays on show while the next screen loads, and hears the end of that move
+  // too, just before it goes: that one is not its own arrival.
+  if (!carried && gameObject()->scene() != engine::SceneManager::GetActiveScene()) return;
   if (carried && frame) {
     engine::Transform* t = carried->transform();
     t->SetParent(frame->transform(), false);
