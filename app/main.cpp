@@ -7,9 +7,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "InputScript.h"
+#include "SoakWalk.h"
 #include "Scenes/GameBuild.h"
 #include "engine/EngineSetup.h"
 #include "engine/FrameSource.h"
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
   std::string screenshotDir;
   std::string script;
   int monkey = 0;
+  int64_t soak = 0;
   std::string device;
   bool splash = false;
   cli.add_flag("--headless", headless, "No window: render into memory");
@@ -150,6 +153,11 @@ int main(int argc, char** argv) {
           cli.add_option("--screenshot-dir", screenshotDir, "Folder for --screenshot-every and the script's shots"));
   cli.add_option("--script", script, "Input script file");
   cli.add_option("--monkey", monkey, "N seeded random taps and drags")->check(CLI::NonNegativeNumber);
+  cli.add_option("--soak", soak,
+                 "N seeded gestures of the walking monkey, then report what each screen received and the memory")
+      ->check(CLI::Range(int64_t{1}, int64_t{100'000'000}))
+      ->excludes("--monkey")
+      ->excludes("--script");
   cli.add_option("--device", device, "Device profile (JSON) for the stand-ins");
   cli.add_flag("--splash", splash,
                "Play the studio splash (its own build list: the splash, then the home screen's art)");
@@ -216,12 +224,22 @@ int main(int argc, char** argv) {
     // A headless run with no end of its own ends a second after its monkey's last gesture.
     int64_t lastFrame = frames;
     if (lastFrame == 0 && headless && script.empty() && monkey > 0) lastFrame = input.LastActionFrame() + 60;
+    // The soak's walk decides each gesture from what the screen shows; its run ends a second after
+    // its last gesture (or at --frames).
+    std::unique_ptr<SoakWalk> walk;
+    if (soak > 0) walk = std::make_unique<SoakWalk>(soak, static_cast<uint32_t>(seed), width, height);
+    int64_t walkDoneAt = 0;
 
     core.LoadFirstScene();
     auto frameStart = std::chrono::steady_clock::now();
     bool shotsWithoutFolder = false;
     for (int64_t f = 1; exitCode == 0 && stopSignal == 0 && (lastFrame == 0 || f <= lastFrame); ++f) {
       if (!headless && !PumpWindowEvents()) break;
+      if (walk) {
+        if (walkDoneAt == 0 && walk->Done()) walkDoneAt = f;
+        if (walkDoneAt > 0 && f > walkDoneAt + 60) break;
+        walk->Step();
+      }
       std::vector<std::string> shots;
       for (auto& action : input.Take(f)) {
         switch (action.kind) {
@@ -272,6 +290,7 @@ int main(int argc, char** argv) {
           frameStart = now;
       }
     }
+    if (walk) walk->Report();
     if (input.Steps() > 0) engine::Log::Infof("Input: {} of {} steps ran", input.StepsDone(), input.Steps());
     if (stopSignal != 0) {
       engine::Log::Infof("Stopped by {}: the game ends as at a quit", stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
