@@ -361,6 +361,12 @@ void SoakWalk::Report() const {
   const double rssNow = ResidentMb(), heapNow = HeapMb();
   Log::Infof("Soak: memory peak {:.1f} MB resident, {:.1f} MB heap; at the end {:.1f} MB resident, {:.1f} MB heap",
              std::max(peakRss, rssNow), std::max(peakHeap, heapNow), rssNow, heapNow);
+  // The home screen's heap over the run, at up to 20 visits evenly spread.
+  std::string series;
+  const size_t step = std::max<size_t>(1, (homeSamples.size() + 19) / 20);
+  for (size_t i = 0; i < homeSamples.size(); i += step)
+    series += fmt::format(" {}:{:.1f}", homeSamples[i].gestures, homeSamples[i].heapMb);
+  if (!series.empty()) Log::Infof("Soak: heap on the home screen (gestures:MB):{}", series);
   Log::Infof(
       "Soak: heap on the home screen, slope {} {:+.3f} MB per 100000 gestures ({} visits; {:.1f} MB at the first "
       "visit, {:.1f} MB at the last)",
