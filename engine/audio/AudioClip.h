@@ -1,6 +1,9 @@
 #pragma once
-// Sound data in the mixer's format: float PCM at 44100 Hz, mono or stereo, interleaved.
+// Sound data in the mixer's format: PCM at 44100 Hz, mono or stereo, interleaved. A clip read
+// from 16-bit samples at that rate keeps them as 16-bit samples (half the memory of floats; the mixer turns
+// each into the float SDL's conversion gives, v / 32768); others hold floats.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +16,11 @@ class AudioClip {
 
   // Interleaved samples; channels is 1 or 2. Anything else is refused (null and a warning).
   static std::shared_ptr<AudioClip> Create(std::string name, int channels, std::vector<float> data);
+  // Interleaved 16-bit samples, kept as they are.
+  static std::shared_ptr<AudioClip> Create16(std::string name, int channels, std::vector<std::int16_t> data);
   // A WAV file in any format SDL reads, converted to the mixer's format (more than two channels
-  // are mixed down to stereo). A missing or unreadable file is null and a warning.
+  // are mixed down to stereo; a 16-bit file at 44100 Hz stays 16-bit). A missing or unreadable file is null and a
+  // warning.
   static std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string name = "");
   static std::shared_ptr<AudioClip> LoadWavFromMemory(const void* bytes, std::size_t size, std::string name);
 
@@ -25,15 +31,24 @@ class AudioClip {
   int samples() const { return frames; }
   int channels() const { return channelCount; }
   int frequency() const { return kFrequency; }
-  // Interleaved, samples() * channels() values.
-  const std::vector<float>& Data() const { return pcm; }
+  // 16 for a clip holding 16-bit samples, 32 for floats.
+  int bitsPerSample() const { return sixteen ? 16 : 32; }
+  // Interleaved sample i (of samples() * channels()) as the mixer hears it, -1 to 1.
+  float Sample(std::size_t i) const { return sixteen ? static_cast<float>(pcm16[i]) * kScale16 : pcm[i]; }
+  // Interleaved samples, samples() * channels() values: one of the two is filled.
+  const std::vector<float>& FloatData() const { return pcm; }
+  const std::vector<std::int16_t>& Data16() const { return pcm16; }
+
+  static constexpr float kScale16 = 1.0f / 32768.0f;
 
  private:
-  AudioClip(std::string name, int channels, std::vector<float> data);
+  AudioClip(std::string name, int channels, std::vector<float> data, std::vector<std::int16_t> data16);
   std::string clipName;
   int channelCount;
   int frames;
+  bool sixteen;
   std::vector<float> pcm;
+  std::vector<std::int16_t> pcm16;
 };
 
 }  // namespace engine

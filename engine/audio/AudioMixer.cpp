@@ -51,8 +51,11 @@ struct Reader {
 // in the pass, position - passStart, is exact (equal to the fmod of a looping place). Work goes
 // in chunks through small arrays, one simple loop per stage, so the compiler vectorizes the
 // place arithmetic and the gain; only the sample fetches stay scalar.
-template <bool Stereo>
-void MixSpan(const Reader& r, const float* pcm, int length, int wrapTo, double passStart, float gain,
+inline float ToFloat(float s) { return s; }
+inline float ToFloat(std::int16_t s) { return static_cast<float>(s) * AudioClip::kScale16; }
+
+template <bool Stereo, typename Sample>
+void MixSpan(const Reader& r, const Sample* pcm, int length, int wrapTo, double passStart, float gain,
              std::int64_t first, int count, float* out) {
   constexpr int kChunk = 256;
   int index[kChunk];
@@ -72,10 +75,13 @@ void MixSpan(const Reader& r, const float* pcm, int length, int wrapTo, double p
       const int i0 = index[k];
       const int i1 = i0 + 1 < length ? i0 + 1 : wrapTo;
       if constexpr (Stereo) {
-        left[k] = pcm[2 * i0] + (pcm[2 * i1] - pcm[2 * i0]) * frac[k];
-        right[k] = pcm[2 * i0 + 1] + (pcm[2 * i1 + 1] - pcm[2 * i0 + 1]) * frac[k];
+        const float l0 = ToFloat(pcm[2 * i0]), l1 = ToFloat(pcm[2 * i1]);
+        const float r0 = ToFloat(pcm[2 * i0 + 1]), r1 = ToFloat(pcm[2 * i1 + 1]);
+        left[k] = l0 + (l1 - l0) * frac[k];
+        right[k] = r0 + (r1 - r0) * frac[k];
       } else {
-        left[k] = pcm[i0] + (pcm[i1] - pcm[i0]) * frac[k];
+        const float s0 = ToFloat(pcm[i0]), s1 = ToFloat(pcm[i1]);
+        left[k] = s0 + (s1 - s0) * frac[k];
       }
     }
     float* o = out + 2 * static_cast<std::ptrdiff_t>(done);
@@ -264,7 +270,6 @@ void AudioMixer::RenderVoice(const Voice& v, float* out, int frames) {
   const AudioClip& clip = *v.clip;
   const int length = clip.samples();
   if (length <= 0) return;
-  const float* pcm = clip.Data().data();
   const bool stereo = clip.channels() == 2;
   const float gain = v.volume * GroupVolume(v.group) * masterVolume;
   // Output frame k sounds at k / rate s on the mixer's clock; at the clips' own rate the step is
@@ -289,10 +294,16 @@ void AudioMixer::RenderVoice(const Voice& v, float* out, int frames) {
     const std::int64_t spanEnd = r.FirstAtOrPast(passStart + clipFrames, n, end);
     const int offset = static_cast<int>(n - renderedFrames);
     const int count = static_cast<int>(spanEnd - n);
-    if (stereo)
-      MixSpan<true>(r, pcm, length, wrapTo, passStart, gain, n, count, out + 2 * offset);
+    auto mix = [&](const auto* pcm) {
+      if (stereo)
+        MixSpan<true>(r, pcm, length, wrapTo, passStart, gain, n, count, out + 2 * offset);
+      else
+        MixSpan<false>(r, pcm, length, wrapTo, passStart, gain, n, count, out + 2 * offset);
+    };
+    if (clip.bitsPerSample() == 16)
+      mix(clip.Data16().data());
     else
-      MixSpan<false>(r, pcm, length, wrapTo, passStart, gain, n, count, out + 2 * offset);
+      mix(clip.FloatData().data());
     n = spanEnd;
   }
 }

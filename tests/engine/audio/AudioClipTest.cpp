@@ -1,11 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,8 +59,59 @@ TEST(AudioClip, LoadsWavConvertedToTheMixerFormat) {
     EXPECT_EQ(clip->frequency(), 44100);
     EXPECT_EQ(clip->channels(), c.channels);
     EXPECT_NEAR(clip->length(), 0.1f, 0.002f) << c.rate;
-    EXPECT_NEAR(clip->Data()[static_cast<size_t>(clip->channels()) * 100], 0.5f, 0.01f);
-    if (c.channels == 2) { EXPECT_NEAR(clip->Data()[201], -0.5f, 0.01f); }
+    EXPECT_EQ(clip->bitsPerSample(), c.rate == 44100 ? 16 : 32) << c.rate;
+    EXPECT_NEAR(clip->Sample(static_cast<size_t>(clip->channels()) * 100), 0.5f, 0.01f);
+    if (c.channels == 2) { EXPECT_NEAR(clip->Sample(201), -0.5f, 0.01f); }
+  }
+}
+
+// The clip as the mixer held it before 16-bit clips stayed 16-bit: SDL's conversion to floats.
+std::shared_ptr<AudioClip> AsFloats(int rate, int channels, const std::vector<std::int16_t>& samples) {
+  SDL_AudioCVT cvt;
+  EXPECT_GE(SDL_BuildAudioCVT(&cvt, AUDIO_S16LSB, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
+                              static_cast<Uint8>(channels), AudioClip::kFrequency),
+            0);
+  std::vector<Uint8> work(samples.size() * 2 * static_cast<size_t>(cvt.len_mult) + 16);
+  std::memcpy(work.data(), samples.data(), samples.size() * 2);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(samples.size() * 2);
+  EXPECT_GE(SDL_ConvertAudio(&cvt), 0);
+  std::vector<float> data(static_cast<size_t>(cvt.len_cvt) / sizeof(float));
+  std::memcpy(data.data(), work.data(), data.size() * sizeof(float));
+  return AudioClip::Create("floats", channels, std::move(data));
+}
+
+std::vector<float> Mixed(const std::shared_ptr<AudioClip>& clip, float pitch) {
+  AudioMixer mixer;
+  mixer.Play(clip, {.volume = 0.8f, .pitch = pitch, .loop = true});
+  std::vector<float> out(2 * 6000);
+  mixer.Render(out.data(), 6000);
+  return out;
+}
+
+// Full-range noise: a sample misread, misscaled or clipped shows.
+TEST(AudioClip, A16BitWavMixesExactlyAsItsFloatConversionDid) {
+  const struct {
+    int rate, channels;
+    float pitch;
+    int bits;  // a resampled clip is floats, as before (the resampler overshoots full scale)
+  } cases[] = {
+      {44100, 1, 1.0f, 16}, {44100, 2, 1.37f, 16}, {44100, 1, 0.61f, 16}, {22050, 1, 0.8f, 32}, {48000, 2, 1.0f, 32}};
+  for (const auto& c : cases) {
+    std::vector<std::int16_t> pcm(static_cast<size_t>(3000 * c.channels));
+    std::uint32_t x = 99;
+    for (std::int16_t& v : pcm) {
+      x = x * 1664525u + 1013904223u;
+      v = static_cast<std::int16_t>(static_cast<std::int32_t>(x >> 16) - 32768);
+    }
+    const auto bytes = Wav(c.rate, c.channels, pcm);
+    const auto clip = AudioClip::LoadWavFromMemory(bytes.data(), bytes.size(), "noise");
+    const auto before = AsFloats(c.rate, c.channels, pcm);
+    ASSERT_TRUE(clip && before);
+    ASSERT_EQ(clip->bitsPerSample(), c.bits) << c.rate;
+    ASSERT_EQ(clip->samples(), before->samples()) << c.rate;
+    const auto now = Mixed(clip, c.pitch), was = Mixed(before, c.pitch);
+    for (size_t i = 0; i < now.size(); ++i) ASSERT_EQ(now[i], was[i]) << c.rate << " value " << i;
   }
 }
 

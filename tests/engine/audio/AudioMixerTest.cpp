@@ -197,13 +197,23 @@ std::shared_ptr<AudioClip> Noise(int frames, int channels) {
   return AudioClip::Create("noise", channels, std::move(data));
 }
 
+// The same as 16-bit samples, the full range.
+std::shared_ptr<AudioClip> Noise16(int frames, int channels) {
+  std::vector<std::int16_t> data(static_cast<size_t>(frames * channels));
+  std::uint32_t x = 12345;
+  for (std::int16_t& d : data) {
+    x = x * 1664525u + 1013904223u;
+    d = static_cast<std::int16_t>(static_cast<std::int32_t>(x >> 16) - 32768);
+  }
+  return AudioClip::Create16("noise", channels, std::move(data));
+}
+
 // What one voice's output frames are: the clip read at start + (frame time - play time) * pitch
 // clip frames, wrapped by fmod when looping and silent past the end, linearly interpolated.
 std::vector<float> Expected(const AudioClip& clip, const VoiceSettings& s, std::int64_t playNs, int rate,
                             std::int64_t firstFrame, int frames) {
   std::vector<float> out(2 * static_cast<size_t>(frames), 0.0f);
   const int length = clip.samples();
-  const float* pcm = clip.Data().data();
   double base = std::clamp(static_cast<double>(s.startTime) * AudioClip::kFrequency, 0.0, static_cast<double>(length));
   if (s.loop && base >= length) base = 0.0;
   const double startFrame = static_cast<double>(playNs) * rate / 1'000'000'000;
@@ -220,7 +230,9 @@ std::vector<float> Expected(const AudioClip& clip, const VoiceSettings& s, std::
     const int i1 = i0 + 1 < length ? i0 + 1 : (s.loop ? 0 : i0);
     for (int c = 0; c < 2; ++c) {
       const int ch = clip.channels() == 2 ? c : 0, n = clip.channels();
-      const float v = pcm[n * i0 + ch] + (pcm[n * i1 + ch] - pcm[n * i0 + ch]) * frac;
+      const float s0 = clip.Sample(static_cast<size_t>(n * i0 + ch)),
+                  s1 = clip.Sample(static_cast<size_t>(n * i1 + ch));
+      const float v = s0 + (s1 - s0) * frac;
       out[2 * static_cast<size_t>(i) + static_cast<size_t>(c)] = 0.0f + v * s.volume;
     }
   }
@@ -248,26 +260,27 @@ TEST(AudioMixer, BlocksSplitAtLoopPointsAndEndsGiveTheSamplesOfThePlace) {
       {"48 kHz, end", 2500, 1, {.volume = 0.5f, .pitch = 0.9f}, 3'333'333, 48000},
   };
   const int chunks[] = {1, 333, 735, 2, 1024, 4000, 905};  // 7000 frames
-  for (const auto& c : cases) {
-    const auto clip = Noise(c.clipFrames, c.channels);
-    AudioMixer whole(AudioOutput::None, c.rate), pieces(AudioOutput::None, c.rate);
-    whole.Advance(nanoseconds(c.playNs));
-    pieces.Advance(nanoseconds(c.playNs));
-    whole.Play(clip, c.settings);
-    pieces.Play(clip, c.settings);
-    const std::int64_t first = whole.RenderedFrames();
-    const auto want = Expected(*clip, c.settings, c.playNs, c.rate, first, 7000);
-    std::vector<float> a(2 * 7000), b(2 * 7000);
-    whole.Render(a.data(), 7000);
-    for (int done = 0; const int n : chunks) {
-      pieces.Render(b.data() + 2 * done, n);
-      done += n;
+  for (const auto& c : cases)
+    for (const bool sixteen : {false, true}) {
+      const auto clip = sixteen ? Noise16(c.clipFrames, c.channels) : Noise(c.clipFrames, c.channels);
+      AudioMixer whole(AudioOutput::None, c.rate), pieces(AudioOutput::None, c.rate);
+      whole.Advance(nanoseconds(c.playNs));
+      pieces.Advance(nanoseconds(c.playNs));
+      whole.Play(clip, c.settings);
+      pieces.Play(clip, c.settings);
+      const std::int64_t first = whole.RenderedFrames();
+      const auto want = Expected(*clip, c.settings, c.playNs, c.rate, first, 7000);
+      std::vector<float> a(2 * 7000), b(2 * 7000);
+      whole.Render(a.data(), 7000);
+      for (int done = 0; const int n : chunks) {
+        pieces.Render(b.data() + 2 * done, n);
+        done += n;
+      }
+      for (size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(a[i], want[i]) << c.name << (sixteen ? ", 16-bit" : "") << ", one block, value " << i;
+        ASSERT_EQ(b[i], want[i]) << c.name << (sixteen ? ", 16-bit" : "") << ", in pieces, value " << i;
+      }
     }
-    for (size_t i = 0; i < want.size(); ++i) {
-      ASSERT_EQ(a[i], want[i]) << c.name << ", one block, value " << i;
-      ASSERT_EQ(b[i], want[i]) << c.name << ", in pieces, value " << i;
-    }
-  }
 }
 
 TEST(AudioMixer, AnOutputRateOf48kHzResamplesClipsAndCountsFramesAtThatRate) {
