@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/PlayerFace.h"
+#include "engine/core/RecentRecords.h"
 
 namespace platform {
 
@@ -34,7 +35,7 @@ class HeadlessPlayerFace : public PlayerFace {
   bool ConsentFormOpen() const { return pendingForm != nullptr; }
   bool DialogOpen() const { return pendingDialog != nullptr; }
   const std::map<int, Banner>& VisibleBanners() const { return banners; }
-  const std::vector<std::string>& Notices() const { return notices; }
+  const engine::RecentRecords<std::string>& Notices() const { return notices; }
 
   static std::optional<FormAnswer> ParseAnswer(const std::string& text);
 
@@ -48,7 +49,7 @@ class HeadlessPlayerFace : public PlayerFace {
   int nextSerial = 1;
   std::vector<OpenAd> openAds;
   std::map<int, Banner> banners;
-  std::vector<std::string> notices;
+  engine::RecentRecords<std::string> notices;
   std::shared_ptr<std::function<void(FormAnswer)>> pendingForm;
   std::shared_ptr<std::function<void(int)>> pendingDialog;
 };

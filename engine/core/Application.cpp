@@ -18,7 +18,7 @@ struct AppState {
   SystemLanguage language = SystemLanguage::English;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::function<bool(const std::string&)> urlHandler;
-  std::vector<std::string> openedUrls;
+  RecentRecords<std::string> openedUrls;
   bool quitRequested = false;
   int targetFrameRate = -1;
   bool multiTouch = true;
@@ -125,7 +125,7 @@ bool Application::OpenURL(const std::string& url) {
 void Application::SetOpenURLHandler(std::function<bool(const std::string&)> handler) {
   S().urlHandler = std::move(handler);
 }
-const std::vector<std::string>& Application::OpenedURLs() { return S().openedUrls; }
+const RecentRecords<std::string>& Application::OpenedURLs() { return S().openedUrls; }
 
 void Application::Quit() { S().quitRequested = true; }
 bool Application::QuitRequested() { return S().quitRequested; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/Event.h"
+#include "engine/core/RecentRecords.h"
 
 namespace engine {
 
@@ -57,10 +58,10 @@ class Application {
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability r);
 
-  // False when no handler took the address; every address is recorded.
+  // False when no handler took the address; every address is recorded (the most recent are kept).
   static bool OpenURL(const std::string& url);
   static void SetOpenURLHandler(std::function<bool(const std::string&)> handler);
-  static const std::vector<std::string>& OpenedURLs();
+  static const RecentRecords<std::string>& OpenedURLs();
 
   static void Quit();
   static bool QuitRequested();

@@ -14,8 +14,8 @@ struct State {
   std::map<std::string, ScriptedAnswer<LoadAnswer>> loads;
   std::map<std::string, ScriptedAnswer<ShowAnswer>> shows;
   ScriptedAnswer<InitAnswer> init;
-  std::vector<std::string> calls;
-  std::vector<RequestRecord> requests;
+  engine::RecentRecords<std::string> calls;
+  engine::RecentRecords<RequestRecord> requests;
   std::vector<std::pair<int, std::pair<std::string, std::function<void()>>>> clickables;
   int nextToken = 1;
   int serial = 1;
@@ -169,7 +169,7 @@ bool AdsScript::Click(const std::string& unitId) {
   return false;
 }
 
-const std::vector<std::string>& AdsScript::Calls() { return S().calls; }
+const engine::RecentRecords<std::string>& AdsScript::Calls() { return S().calls; }
 
 int AdsScript::CountCalls(std::string_view prefix) {
   int n = 0;
@@ -178,7 +178,7 @@ int AdsScript::CountCalls(std::string_view prefix) {
   return n;
 }
 
-const std::vector<RequestRecord>& AdsScript::Requests() { return S().requests; }
+const engine::RecentRecords<RequestRecord>& AdsScript::Requests() { return S().requests; }
 
 void AdsScript::Record(std::string call) { S().calls.push_back(std::move(call)); }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The script face of the ads SDK: what each unit id answers (queued answers first, then the
 // device profile's "ads.units[unitId]", then its defaults), how the start answers, and a record of
-// every call and request for assertions.
+// the recent calls and requests for assertions.
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "platform/ads/AdValue.h"
 #include "platform/ads/InitializationStatus.h"
 #include "platform/ads/ResponseInfo.h"
@@ -65,9 +66,9 @@ class AdsScript {
   // The player taps the ad of this unit that is on screen now (full-screen, banner or overlay).
   static bool Click(const std::string& unitId);
 
-  static const std::vector<std::string>& Calls();
+  static const engine::RecentRecords<std::string>& Calls();
   static int CountCalls(std::string_view prefix);
-  static const std::vector<RequestRecord>& Requests();
+  static const engine::RecentRecords<RequestRecord>& Requests();
 
   // Used by the formats.
   static LoadAnswer NextLoad(const std::string& unitId);

@@ -18,9 +18,9 @@ struct State {
   ScriptedAnswer<bool> available;
   ScriptedAnswer<std::vector<std::string>> packages;
   std::vector<Rule> rules;
-  std::vector<BridgeCall> calls;
-  std::vector<std::string> activities;
-  std::vector<ShownDialog> dialogs;
+  engine::RecentRecords<BridgeCall> calls;
+  engine::RecentRecords<std::string> activities;
+  engine::RecentRecords<ShownDialog> dialogs;
 };
 State& S() { return engine::ResettableState<State>(); }
 
@@ -68,7 +68,7 @@ std::vector<std::string> AndroidScript::InstalledPackages() { return S().package
 
 void AndroidScript::SetInstalledPackages(std::vector<std::string> packages) { S().packages.Set(std::move(packages)); }
 
-const std::vector<BridgeCall>& AndroidScript::Calls() { return S().calls; }
+const engine::RecentRecords<BridgeCall>& AndroidScript::Calls() { return S().calls; }
 
 int AndroidScript::CountCalls(std::string_view fragment) {
   int n = 0;
@@ -77,8 +77,8 @@ int AndroidScript::CountCalls(std::string_view fragment) {
   return n;
 }
 
-const std::vector<std::string>& AndroidScript::StartedActivities() { return S().activities; }
-const std::vector<ShownDialog>& AndroidScript::Dialogs() { return S().dialogs; }
+const engine::RecentRecords<std::string>& AndroidScript::StartedActivities() { return S().activities; }
+const engine::RecentRecords<ShownDialog>& AndroidScript::Dialogs() { return S().dialogs; }
 void AndroidScript::Record(BridgeCall call) { S().calls.push_back(std::move(call)); }
 void AndroidScript::RecordActivity(std::string what) { S().activities.push_back(std::move(what)); }
 void AndroidScript::RecordDialog(ShownDialog dialog) { S().dialogs.push_back(std::move(dialog)); }

@@ -1,11 +1,13 @@
 #pragma once
 // The script face of the Android bridge: the "no plugin" mode, scripted failures of any call,
-// and a record of every call, started activity and shown dialog. Installed packages come from the
-// device profile's "packages" list; the mode from "android.available".
+// and a record of the recent calls, started activities and shown dialogs. Installed packages come
+// from the device profile's "packages" list; the mode from "android.available".
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/RecentRecords.h"
 
 namespace platform {
 
@@ -38,11 +40,11 @@ class AndroidScript {
   static std::vector<std::string> InstalledPackages();
   static void SetInstalledPackages(std::vector<std::string> packages);
 
-  static const std::vector<BridgeCall>& Calls();
+  static const engine::RecentRecords<BridgeCall>& Calls();
   static int CountCalls(std::string_view fragment);
   // "action=android.settings.WIFI_SETTINGS" or "package=com.example.game".
-  static const std::vector<std::string>& StartedActivities();
-  static const std::vector<ShownDialog>& Dialogs();
+  static const engine::RecentRecords<std::string>& StartedActivities();
+  static const engine::RecentRecords<ShownDialog>& Dialogs();
 
   // Used by the Java side.
   static void Record(BridgeCall call);

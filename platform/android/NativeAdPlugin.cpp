@@ -33,7 +33,7 @@ struct Placement {
 
 struct State {
   NativeAdPlugin::MessageSink sink;
-  std::vector<NativeAdPlugin::Message> messages;
+  engine::RecentRecords<NativeAdPlugin::Message> messages;
   bool withhold = false;
   bool duplicate = false;
   std::vector<NativeAdPlugin::Message> withheld;
@@ -215,7 +215,7 @@ std::shared_ptr<JavaInstance> MakeManager(const std::string& manager) {
 }  // namespace
 
 void NativeAdPlugin::SetMessageSink(MessageSink sink) { S().sink = std::move(sink); }
-const std::vector<NativeAdPlugin::Message>& NativeAdPlugin::Messages() { return S().messages; }
+const engine::RecentRecords<NativeAdPlugin::Message>& NativeAdPlugin::Messages() { return S().messages; }
 
 std::vector<NativeAdPlugin::Message> NativeAdPlugin::MessagesTo(const std::string& objectName) {
   std::vector<Message> out;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
+
 namespace platform {
 
 class NativeAdPlugin {
@@ -36,7 +38,7 @@ class NativeAdPlugin {
     std::string arg;
   };
   // Every answer delivered so far, in order.
-  static const std::vector<Message>& Messages();
+  static const engine::RecentRecords<Message>& Messages();
   static std::vector<Message> MessagesTo(const std::string& objectName);
 
   // Script face.

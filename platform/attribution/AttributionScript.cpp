@@ -8,7 +8,7 @@ namespace platform::attribution {
 namespace {
 struct State {
   ScriptedAnswer<std::optional<std::string>> failure;
-  std::vector<AdRevenueRecord> reports;
+  engine::RecentRecords<AdRevenueRecord> reports;
 };
 State& S() { return engine::ResettableState<State>(); }
 }  // namespace
@@ -27,7 +27,7 @@ std::optional<std::string> AttributionScript::CurrentFailure() {
   });
 }
 
-const std::vector<AdRevenueRecord>& AttributionScript::Reports() { return S().reports; }
+const engine::RecentRecords<AdRevenueRecord>& AttributionScript::Reports() { return S().reports; }
 
 std::vector<AdRevenueRecord> AttributionScript::AcceptedReports() {
   std::vector<AdRevenueRecord> out;

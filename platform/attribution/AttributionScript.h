@@ -1,11 +1,12 @@
 #pragma once
-// The script face of the attribution client: every report it received, taken or not, and a switch
+// The script face of the attribution client: the recent reports it received, taken or not, and a switch
 // that makes reports fail (the test's wins over the profile's "attribution.fail").
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "platform/attribution/MediationNetwork.h"
 
 namespace platform::attribution {
@@ -25,7 +26,7 @@ class AttributionScript {
   // An empty reason clears the scripted failure.
   static void SetFailure(std::optional<std::string> reason);
   static std::optional<std::string> CurrentFailure();
-  static const std::vector<AdRevenueRecord>& Reports();
+  static const engine::RecentRecords<AdRevenueRecord>& Reports();
   static std::vector<AdRevenueRecord> AcceptedReports();
 
   static void Record(AdRevenueRecord record);

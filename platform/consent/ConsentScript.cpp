@@ -10,8 +10,8 @@ namespace {
 struct State {
   ScriptedAnswer<UpdateAnswer> updates;
   std::optional<std::string> formFailure;
-  std::vector<std::string> calls;
-  std::vector<UpdateRecord> records;
+  engine::RecentRecords<std::string> calls;
+  engine::RecentRecords<UpdateRecord> records;
 };
 State& S() { return engine::ResettableState<State>(); }
 
@@ -41,8 +41,8 @@ UpdateAnswer UpdateFromProfile() {
 
 void ConsentScript::QueueUpdate(UpdateAnswer answer) { S().updates.Queue(std::move(answer)); }
 void ConsentScript::FailNextForm(std::string message) { S().formFailure = std::move(message); }
-const std::vector<std::string>& ConsentScript::Calls() { return S().calls; }
-const std::vector<UpdateRecord>& ConsentScript::Updates() { return S().records; }
+const engine::RecentRecords<std::string>& ConsentScript::Calls() { return S().calls; }
+const engine::RecentRecords<UpdateRecord>& ConsentScript::Updates() { return S().records; }
 void ConsentScript::Record(std::string call) { S().calls.push_back(std::move(call)); }
 
 void ConsentScript::RecordUpdate(const ConsentRequestParameters& p) {

@@ -1,10 +1,11 @@
 #pragma once
 // The script face of the consent platform: how updates answer (queued answers first, then the
-// device profile's "consent" section), a failing form, and a record of every call.
+// device profile's "consent" section), a failing form, and a record of the recent calls.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "platform/consent/ConsentRequestParameters.h"
 
 namespace platform::consent {
@@ -29,8 +30,8 @@ class ConsentScript {
   // The next consent or privacy form fails to load with this message.
   static void FailNextForm(std::string message);
 
-  static const std::vector<std::string>& Calls();
-  static const std::vector<UpdateRecord>& Updates();
+  static const engine::RecentRecords<std::string>& Calls();
+  static const engine::RecentRecords<UpdateRecord>& Updates();
 
   // Used by the consent platform.
   static UpdateAnswer NextUpdate();

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "platform/PlayerFace.h"
+#include "engine/core/RecentRecords.h"
 
 namespace platform {
 
@@ -46,7 +47,7 @@ class WindowPlayerFace : public PlayerFace, public std::enable_shared_from_this<
   engine::GameObject* ConsentForm() const { return consentForm.get(); }
   engine::GameObject* Dialog() const { return dialog.get(); }
   engine::GameObject* ReviewCard() const { return reviewCard.get(); }
-  const std::vector<std::string>& Notices() const { return notices; }
+  const engine::RecentRecords<std::string>& Notices() const { return notices; }
 
  private:
   struct OpenAd {
@@ -74,7 +75,7 @@ class WindowPlayerFace : public PlayerFace, public std::enable_shared_from_this<
   engine::Ref<engine::GameObject> reviewCard;
   int reviewStars = 0;
   engine::Ref<engine::GameObject> noticeLayer;
-  std::vector<std::string> notices;
+  engine::RecentRecords<std::string> notices;
 };
 
 }  // namespace platform

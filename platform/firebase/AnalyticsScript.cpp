@@ -20,7 +20,7 @@ struct CloseFile {
 };
 
 struct State {
-  std::vector<AnalyticsEventRecord> events;
+  engine::RecentRecords<AnalyticsEventRecord> events;
   bool collection = true;
   int dropped = 0;
   int deliveryTimer = 0;  // a script-clock wait for the profile's network to come back
@@ -99,7 +99,7 @@ std::optional<std::string> AnalyticsEventRecord::Param(const std::string& name) 
   return std::nullopt;
 }
 
-const std::vector<AnalyticsEventRecord>& AnalyticsScript::Events() { return S().events; }
+const engine::RecentRecords<AnalyticsEventRecord>& AnalyticsScript::Events() { return S().events; }
 
 std::vector<AnalyticsEventRecord> AnalyticsScript::EventsNamed(const std::string& name) {
   std::vector<AnalyticsEventRecord> out;

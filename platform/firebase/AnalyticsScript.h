@@ -1,12 +1,14 @@
 #pragma once
-// The script face of the analytics client: every accepted event, kept in memory and written as one
-// JSON line {"time", "name", "params": [[name, value], ...]} to analytics-events.jsonl in the
-// application's data folder. While the device is offline (FirebaseScript::IsOnline) accepted events
-// are buffered and delivered in order once it is online again.
+// The script face of the analytics client: every accepted event, written as one JSON line
+// {"time", "name", "params": [[name, value], ...]} to analytics-events.jsonl in the application's
+// data folder, and the most recent ones kept in memory. While the device is offline
+// (FirebaseScript::IsOnline) accepted events are buffered and delivered in order once it is online
+// again.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "platform/firebase/Parameter.h"
 
 namespace platform::firebase {
@@ -26,7 +28,7 @@ struct AnalyticsEventRecord {
 
 class AnalyticsScript {
  public:
-  static const std::vector<AnalyticsEventRecord>& Events();
+  static const engine::RecentRecords<AnalyticsEventRecord>& Events();
   static std::vector<AnalyticsEventRecord> EventsNamed(const std::string& name);
   static std::vector<std::string> EventNames();
   static int BufferedCount();

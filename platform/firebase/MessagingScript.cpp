@@ -11,7 +11,7 @@ namespace platform::firebase {
 namespace {
 struct State {
   ScriptedAnswer<SubscribeAnswer> answer;
-  std::vector<std::string> calls;
+  engine::RecentRecords<std::string> calls;
   std::set<std::string> subscribed;
   bool tokenSent = false;
 };
@@ -53,7 +53,7 @@ void MessagingScript::SetSubscribeAnswer(SubscribeAnswer answer) { S().answer.Se
 
 SubscribeAnswer MessagingScript::CurrentSubscribeAnswer() { return S().answer.Next(SubscribeFromProfile); }
 
-const std::vector<std::string>& MessagingScript::SubscribeCalls() { return S().calls; }
+const engine::RecentRecords<std::string>& MessagingScript::SubscribeCalls() { return S().calls; }
 const std::set<std::string>& MessagingScript::Subscriptions() { return S().subscribed; }
 
 std::string MessagingScript::ProfileToken() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "platform/firebase/FirebaseMessage.h"
 
 namespace platform::firebase {
@@ -28,7 +29,7 @@ class MessagingScript {
   static SubscribeAnswer CurrentSubscribeAnswer();
 
   // Every SubscribeAsync call's topic as given, in call order.
-  static const std::vector<std::string>& SubscribeCalls();
+  static const engine::RecentRecords<std::string>& SubscribeCalls();
   // Topic names (without "/topics/") subscribed successfully and not unsubscribed.
   static const std::set<std::string>& Subscriptions();
 

@@ -89,7 +89,7 @@ void RemoteConfigScript::SetFetchAnswer(FetchAnswer answer) { RemoteConfigState:
 
 FetchAnswer RemoteConfigScript::CurrentFetchAnswer() { return RemoteConfigState::Get().answer.Next(FetchFromProfile); }
 
-const std::vector<FetchRecord>& RemoteConfigScript::Fetches() { return RemoteConfigState::Get().fetches; }
+const engine::RecentRecords<FetchRecord>& RemoteConfigScript::Fetches() { return RemoteConfigState::Get().fetches; }
 const std::map<std::string, std::string>& RemoteConfigScript::Defaults() { return RemoteConfigState::Get().defaults; }
 const std::map<std::string, std::string>& RemoteConfigScript::ActiveValues() { return RemoteConfigState::Get().active; }
 int RemoteConfigScript::Activations() { return RemoteConfigState::Get().activations; }

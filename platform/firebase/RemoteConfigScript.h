@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
+
 namespace platform::firebase {
 
 struct FetchAnswer {
@@ -38,7 +40,7 @@ class RemoteConfigScript {
   static void SetFetchAnswer(FetchAnswer answer);
   static FetchAnswer CurrentFetchAnswer();
 
-  static const std::vector<FetchRecord>& Fetches();
+  static const engine::RecentRecords<FetchRecord>& Fetches();
   static const std::map<std::string, std::string>& Defaults();
   static const std::map<std::string, std::string>& ActiveValues();
   static int Activations();

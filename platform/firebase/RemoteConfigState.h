@@ -20,7 +20,7 @@ struct RemoteConfigState {
   int activations = 0;
   ScriptedAnswer<std::map<std::string, std::string>> server;
   ScriptedAnswer<FetchAnswer> answer;
-  std::vector<FetchRecord> fetches;
+  engine::RecentRecords<FetchRecord> fetches;
 
   static RemoteConfigState& Get();
 };

@@ -16,7 +16,7 @@ struct State {
   ScriptedAnswer<bool> saveFails;
   int prompts = 0;
   int requests = 0;
-  std::vector<SaveRecord> saves;
+  engine::RecentRecords<SaveRecord> saves;
 };
 State& S() { return engine::ResettableState<State>(); }
 
@@ -55,7 +55,7 @@ bool GalleryScript::SaveFails() {
 
 int GalleryScript::PromptsShown() { return S().prompts; }
 int GalleryScript::RequestCalls() { return S().requests; }
-const std::vector<SaveRecord>& GalleryScript::Saves() { return S().saves; }
+const engine::RecentRecords<SaveRecord>& GalleryScript::Saves() { return S().saves; }
 
 std::string GalleryScript::GalleryFolder() {
   const std::string folder = engine::Application::persistentDataPath();

@@ -1,11 +1,12 @@
 #pragma once
 // The script face of the gallery: the permission state and the user's answer to a request (the
 // test's, else the profile's "gallery.permission" and "gallery.requestAnswer"), failing saves,
-// and a record of requests and saves.
+// and a record of requests and the recent saves.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "platform/gallery/Permission.h"
 
 namespace platform::gallery {
@@ -29,7 +30,7 @@ class GalleryScript {
   // Requests that asked the user (a granted or denied state answers without asking).
   static int PromptsShown();
   static int RequestCalls();
-  static const std::vector<SaveRecord>& Saves();
+  static const engine::RecentRecords<SaveRecord>& Saves();
   // <data folder>/gallery, or empty without a data folder.
   static std::string GalleryFolder();
 

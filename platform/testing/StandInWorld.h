@@ -19,9 +19,9 @@ class StandInWorld : public engine::TestWorld {
     InstallStandIns(Core());
   }
 
-  // The analytics events accepted so far, in acceptance order, delivered or still waiting for the
-  // network: each with its name and its parameters in the order given.
-  const std::vector<firebase::AnalyticsEventRecord>& AnalyticsEvents() const {
+  // The analytics events accepted so far (the most recent ones), in acceptance order, delivered or still waiting for
+  // the network: each with its name and its parameters in the order given.
+  const engine::RecentRecords<firebase::AnalyticsEventRecord>& AnalyticsEvents() const {
     return firebase::AnalyticsScript::Events();
   }
   // The same, one line each: "name key=value, key=value"; only those named `name` when given.

@@ -41,7 +41,10 @@ class StoreLinksTest : public PromotionFixture {
     world.Step();
     return ChildOfManager(name)->GetComponent<W>();
   }
-  static std::vector<std::string> Opened() { return Application::OpenedURLs(); }
+  static std::vector<std::string> Opened() {
+    const auto& opened = Application::OpenedURLs();
+    return {opened.begin(), opened.end()};
+  }
 };
 
 TEST_F(StoreLinksTest, TheStoreAppOpensTheGamesPage) {

@@ -19,8 +19,14 @@ class WideBannerTest : public PromotionFixture {
     Start();
     return BannersOf(OpenMoreGames());
   }
-  static std::vector<std::string> Opened() { return Application::OpenedURLs(); }
-  static std::vector<std::string> Started() { return platform::AndroidScript::StartedActivities(); }
+  static std::vector<std::string> Opened() {
+    const auto& opened = Application::OpenedURLs();
+    return {opened.begin(), opened.end()};
+  }
+  static std::vector<std::string> Started() {
+    const auto& started = platform::AndroidScript::StartedActivities();
+    return {started.begin(), started.end()};
+  }
 };
 
 TEST_F(WideBannerTest, AnInstalledGameOffersPlayAndStartsWithoutTheGate) {
