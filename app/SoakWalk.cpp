@@ -330,6 +330,7 @@ SoakWalk::MemoryTrend SoakWalk::FitTrend(const std::vector<MemorySample>& all) {
   if (!trend.afterFirstMinute) used.assign(all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2), all.end());
   trend.samples = static_cast<int>(used.size());
   if (used.size() < 2) return trend;
+  trend.span = used.back().gestures - used.front().gestures;
   double mx = 0, my = 0;
   for (const auto& s : used) {
     mx += double(s.gestures);
@@ -368,8 +369,9 @@ void SoakWalk::Report() const {
     series += fmt::format(" {}:{:.1f}", homeSamples[i].gestures, homeSamples[i].heapMb);
   if (!series.empty()) Log::Infof("Soak: heap on the home screen (gestures:MB):{}", series);
   Log::Infof(
-      "Soak: heap on the home screen, slope {} {:+.3f} MB per 100000 gestures ({} visits; {:.1f} MB at the first "
-      "visit, {:.1f} MB at the last)",
-      trend.afterFirstMinute ? "after the first minute" : "over the second half", trend.slopePer100k, trend.samples,
-      homeSamples.empty() ? 0.0 : homeSamples.front().heapMb, homeSamples.empty() ? 0.0 : homeSamples.back().heapMb);
+      "Soak: heap on the home screen, slope {} {:+.3f} MB per 100000 gestures, {:+.1f} MB over {} gestures ({} "
+      "visits; {:.1f} MB at the first visit, {:.1f} MB at the last)",
+      trend.afterFirstMinute ? "after the first minute" : "over the second half", trend.slopePer100k, trend.Growth(),
+      trend.span, trend.samples, homeSamples.empty() ? 0.0 : homeSamples.front().heapMb,
+      homeSamples.empty() ? 0.0 : homeSamples.back().heapMb);
 }

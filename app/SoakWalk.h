@@ -36,6 +36,9 @@ class SoakWalk {
     double slopePer100k = 0;
     int samples = 0;
     bool afterFirstMinute = false;  // false: the run was too short, the second half is used
+    int64_t span = 0;               // gestures from the first sample used to the last
+    // What the fitted line gains over the span, in MB.
+    double Growth() const { return slopePer100k * double(span) / 100000.0; }
   };
 
   SoakWalk(int64_t gestures, uint32_t seed, int width, int height);

@@ -25,6 +25,7 @@
 #include "engine/device/Random.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiRenderer.h"
 #include "platform/DeviceProfile.h"
 #include "platform/PlatformSetup.h"
 
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
   std::string safeArea;
   std::string screenshot;
   int screenshotEvery = 0;
+  int drawEvery = 0;
   std::string screenshotDir;
   std::string script;
   int monkey = 0;
@@ -151,6 +153,9 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->needs(
           cli.add_option("--screenshot-dir", screenshotDir, "Folder for --screenshot-every and the script's shots"));
+  cli.add_option("--draw-every", drawEvery,
+                 "Headless: draw every Nth frame into memory, as a window draws every frame (nothing is saved)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--script", script, "Input script file");
   cli.add_option("--monkey", monkey, "N seeded random taps and drags")->check(CLI::NonNegativeNumber);
   cli.add_option("--soak", soak,
@@ -261,6 +266,7 @@ int main(int argc, char** argv) {
         }
       }
       core.Tick();
+      if (headless && drawEvery > 0 && f % drawEvery == 0) engine::UiRenderer::RenderFrame();
       if (screenshotEvery > 0 && f % screenshotEvery == 0 &&
           !SaveFrame(screenshotDir + "/frame-" + std::to_string(f) + ".png"))
         exitCode = 1;

@@ -86,6 +86,7 @@ TEST(SoakWalk, TheHeapsTrendIsFittedAfterTheWarmUp) {
     const auto trend = SoakWalk::FitTrend(c.samples);
     EXPECT_NEAR(trend.slopePer100k, c.slope, 1e-6) << c.name;
     EXPECT_EQ(trend.afterFirstMinute, c.afterFirstMinute) << c.name;
+    EXPECT_NEAR(trend.Growth(), c.slope * double(trend.span) / 100000.0, 1e-6) << c.name;
   }
   EXPECT_EQ(SoakWalk::FitTrend({}).samples, 0);
 }
