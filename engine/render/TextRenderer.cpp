@@ -335,6 +335,12 @@ TextExtent TextRenderer::Extent(std::string_view utf8, const TextSettings& s) {
   return e;
 }
 
+namespace {
+std::size_t TextureBytes(const Texture& t) {
+  return static_cast<std::size_t>(t.width()) * static_cast<std::size_t>(t.height()) * 4;
+}
+}  // namespace
+
 std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, int pixelSize, const Color& color,
                                                   float maxWidth, TextAnchor alignment, float lineSpacing) {
   TextSettings s;
@@ -403,24 +409,33 @@ std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, const T
 
   lru.emplace_front(key, tex);
   byKey[key] = lru.begin();
-  while (lru.size() > capacity) {
+  cacheBytes += TextureBytes(*tex);
+  Evict();
+  return tex;
+}
+
+void TextRenderer::Evict() {
+  while (lru.size() > capacity || (lru.size() > 1 && cacheBytes > byteBudget)) {
+    cacheBytes -= TextureBytes(*lru.back().second);
     byKey.erase(lru.back().first);
     lru.pop_back();
   }
-  return tex;
 }
 
 void TextRenderer::SetCacheCapacity(std::size_t texts) {
   capacity = std::max<std::size_t>(1, texts);
-  while (lru.size() > capacity) {
-    byKey.erase(lru.back().first);
-    lru.pop_back();
-  }
+  Evict();
+}
+
+void TextRenderer::SetCacheBytes(std::size_t bytes) {
+  byteBudget = bytes;
+  Evict();
 }
 
 void TextRenderer::ClearCache() {
   lru.clear();
   byKey.clear();
+  cacheBytes = 0;
   fonts.clear();
 }
 

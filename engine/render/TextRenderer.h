@@ -95,8 +95,14 @@ class TextRenderer {
   // RenderText, MeasureText or ClearCache call.
   std::vector<TextRun> SplitRuns(std::u32string_view line, int pixelSize, FontStyle style = FontStyle::Normal);
 
+  // The cache keeps at most this many texts, and drops its oldest while their pixels come to more
+  // than its byte budget (the newest always stays). Texts drawn as they scale in and out come at
+  // ever-new sizes: counted alone, the cache would fill with hundreds of large ones.
+  static constexpr std::size_t kDefaultCacheBytes = 16u << 20;
   void SetCacheCapacity(std::size_t texts);
+  void SetCacheBytes(std::size_t bytes);
   std::size_t cachedTexts() const { return lru.size(); }
+  std::size_t cachedBytes() const { return cacheBytes; }
   void ClearCache();
 
  private:
@@ -117,7 +123,11 @@ class TextRenderer {
   std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;  // null entries: failed to open
   std::set<std::string> warnedPaths;
 
+  void Evict();
+
   std::size_t capacity = 256;
+  std::size_t byteBudget = kDefaultCacheBytes;
+  std::size_t cacheBytes = 0;
   std::list<std::pair<std::string, std::shared_ptr<Texture>>> lru;  // most recent first
   std::unordered_map<std::string, decltype(lru)::iterator> byKey;
 };

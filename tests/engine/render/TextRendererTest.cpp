@@ -203,6 +203,28 @@ TEST(TextRendererTest, RenderedTextsAreCachedWithABound) {
   EXPECT_NE(text.RenderText("alpha", 30, Color::White()), a);
 }
 
+// A text scaling in is drawn at a new size every frame, and a window's title at its size costs
+// hundreds of kB: the cache holds the newest within its byte budget, however few they are.
+TEST(TextRendererTest, TheCacheDropsItsOldestTextsBeyondItsByteBudget) {
+  TextRenderer text;
+  auto first = text.RenderText("Makeover", 120, Color::White());
+  ASSERT_NE(first, nullptr);
+  const std::size_t one = std::size_t(first->width()) * std::size_t(first->height()) * 4;
+  text.SetCacheBytes(one * 5 / 2);
+  std::vector<std::shared_ptr<Texture>> kept;
+  for (const char* word : {"Salon", "Photo", "Album", "Shower"})
+    kept.push_back(text.RenderText(word, 120, Color::White()));
+  EXPECT_LE(text.cachedBytes(), one * 5 / 2);
+  EXPECT_LT(text.cachedTexts(), 5u);
+  EXPECT_EQ(text.RenderText("Shower", 120, Color::White()), kept.back()) << "the newest stays";
+  EXPECT_NE(text.RenderText("Makeover", 120, Color::White()), first) << "the oldest went";
+  // A budget smaller than one text still keeps the newest.
+  text.SetCacheBytes(1);
+  EXPECT_EQ(text.cachedTexts(), 1u);
+  auto alone = text.RenderText("Comb", 120, Color::White());
+  EXPECT_EQ(text.RenderText("Comb", 120, Color::White()), alone);
+}
+
 TEST(TextRendererTest, MissingFontsWarnAndFallBackToAFontThatExists) {
   LogCapture logs;
   TextRenderer text({"/nonexistent/Font.ttf"}, {"/nonexistent/Bold.ttf"});
