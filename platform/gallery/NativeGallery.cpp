@@ -122,7 +122,9 @@ std::shared_ptr<engine::Texture> NativeGallery::LoadImageAtPath(const std::strin
     engine::Log::Warningf("Gallery: no picture file at '{}'", path);
     return nullptr;
   }
-  return engine::Texture::LoadPNG(path);
+  // Read from its header now and decoded when first drawn or read: an album of many photos opens
+  // without decoding every one.
+  return engine::Texture::OpenPNG(path);
 }
 
 }  // namespace platform::gallery

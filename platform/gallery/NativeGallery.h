@@ -28,7 +28,9 @@ class NativeGallery {
                                        const std::string& fileName, MediaSaveCallback callback);
 
   // Null, with a warning, when the path is not a plain file, or the file is not a readable image
-  // or is larger than the largest texture (engine::Texture::kMaxSize a side).
+  // or is larger than the largest texture (engine::Texture::kMaxSize a side). The pixels are
+  // decoded when first drawn or read (a file cut after its header then reads as transparent, with
+  // a warning).
   static std::shared_ptr<engine::Texture> LoadImageAtPath(const std::string& path);
 };
 
