@@ -326,8 +326,11 @@ SoakWalk::MemoryTrend SoakWalk::FitTrend(const std::vector<MemorySample>& all) {
   std::vector<MemorySample> used;
   for (const auto& s : all)
     if (s.seconds >= 60) used.push_back(s);
-  trend.afterFirstMinute = used.size() >= 10;
-  if (!trend.afterFirstMinute) used.assign(all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2), all.end());
+  trend.afterFirstMinute = used.size() >= 20;
+  // Caches fill toward their bounds for a while after the first minute: the later half of what
+  // came after it tells whether the heap still climbs.
+  const std::vector<MemorySample>& from = trend.afterFirstMinute ? used : all;
+  used.assign(from.begin() + static_cast<std::ptrdiff_t>(from.size() / 2), from.end());
   trend.samples = static_cast<int>(used.size());
   if (used.size() < 2) return trend;
   trend.span = used.back().gestures - used.front().gestures;

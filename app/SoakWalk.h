@@ -30,8 +30,8 @@ class SoakWalk {
     double heapMb;
   };
   // A fitted line through the heap as it stands on the home screen (once a visit, when the screen
-  // has settled: the same screen each time, so what a visit leaves behind shows), after the
-  // warm-up, in MB per 100,000 gestures.
+  // has settled: the same screen each time, so what a visit leaves behind shows), over the later
+  // half of the run after its first minute, in MB per 100,000 gestures.
   struct MemoryTrend {
     double slopePer100k = 0;
     int samples = 0;
@@ -54,8 +54,8 @@ class SoakWalk {
   MemoryTrend Trend() const { return FitTrend(homeSamples); }
   const std::map<std::string, int64_t>& ByScreen() const { return byScreen; }
 
-  // The least-squares slope of the heap over the gestures, from the samples taken after the first
-  // minute (or, with fewer than 10 of those, the second half of all samples).
+  // The least-squares slope of the heap over the gestures, from the later half of the samples taken
+  // after the first minute (or, with fewer than 20 of those, the later half of all samples).
   static MemoryTrend FitTrend(const std::vector<MemorySample>& samples);
   // Resident and heap (in use) memory of this process now, in MB.
   static double ResidentMb();

@@ -77,8 +77,8 @@ TEST(SoakWalk, TheHeapsTrendIsFittedAfterTheWarmUp) {
   } cases[] = {
       {"flat after a minute", Samples(40, 5, 0), 0, true},
       {"a leak of 1 MB every 10,000 gestures", Samples(40, 5, 1), 10, true},
-      // The first quarter climbs 30 MB to its level: the first minute is left out.
-      {"the warm-up's climb is left out", Samples(60, 2, 0, 30), 0, true},
+      // The first quarter climbs 30 MB to its level, over more than the first minute.
+      {"the warm-up's climb is left out", Samples(80, 1, 0, 30), 0, true},
       // Too short for a minute: the second half only.
       {"a short run's second half", Samples(20, 1, 0, 30), 0, false},
   };
