@@ -79,13 +79,8 @@ std::vector<SoakWalk::Control> SoakWalk::FindControls() {
       const auto hits = engine::EventSystem::RaycastAll(at);
       if (hits.empty() || !hits.front().gameObject) continue;
       engine::GameObject* hit = hits.front().gameObject;
-      // As the event system picks them: the nearest press handler and drag handler from the hit up.
-      engine::GameObject* press = nullptr;
-      for (engine::GameObject* g = hit; g && !press; g = g->ParentObject())
-        if (engine::ExecuteEvents::HasHandler<engine::IPointerDownHandler>(g) ||
-            engine::ExecuteEvents::HasHandler<engine::IPointerUpHandler>(g) ||
-            engine::ExecuteEvents::HasHandler<engine::IPointerClickHandler>(g))
-          press = g;
+      // As the event system picks them: the press target and the nearest drag handler from the hit up.
+      engine::GameObject* press = engine::EventSystem::PressTargetFrom(hit);
       engine::GameObject* drag = engine::ExecuteEvents::GetEventHandler<engine::IBeginDragHandler>(hit);
       const engine::GameObject* owner = press ? press : drag;
       if (!owner || std::find(owners.begin(), owners.end(), owner) != owners.end()) continue;
@@ -170,9 +165,9 @@ void SoakWalk::ControlGesture(const Control& c) {
   ++controlGestures;
 }
 
-bool SoakWalk::SalonGesture(const std::vector<Control>& controls) {
+bool SoakWalk::SalonGesture(const std::vector<Control>& controls, const std::string& screen) {
   const GamePlayManager* salon = GamePlayManager::instance.get();
-  if (!salon || !salon->scrollRectSnap || ScreenLabel() != "Salon") return false;
+  if (!salon || !salon->scrollRectSnap || screen != "Salon") return false;
   std::vector<const Control*> strip;
   for (const auto& c : controls)
     if (c.strip) strip.push_back(&c);
@@ -200,7 +195,8 @@ bool SoakWalk::SalonGesture(const std::vector<Control>& controls) {
 }
 
 void SoakWalk::StartGesture() {
-  CountScreen();
+  const std::string screen = ScreenLabel();
+  CountScreen(screen);
   const uint32_t roll = rng() % 100;
   if (roll < 4) {
     plan.push_back({frame, Planned::Kind::Back, {}});
@@ -215,10 +211,10 @@ void SoakWalk::StartGesture() {
     std::vector<const Control*> closing;
     for (const auto& c : controls)
       if (c.closes) closing.push_back(&c);
-    if (SalonGesture(controls)) {
+    if (SalonGesture(controls, screen)) {
     } else if (controls.empty()) {
       PlanTap(RandomPoint());
-    } else if (!closing.empty() && ScreenLabel().find('/') != std::string::npos && rng() % 4 == 0) {
+    } else if (!closing.empty() && screen.find('/') != std::string::npos && rng() % 4 == 0) {
       // In front of a screen with many controls of its own (the more-games page), its close
       // button would seldom be picked: it gets a quarter of the gestures there.
       ControlGesture(*closing[rng() % closing.size()]);
@@ -275,8 +271,8 @@ std::string SoakWalk::ScreenLabel() const {
   return label;
 }
 
-void SoakWalk::CountScreen() {
-  ++byScreen[ScreenLabel()];
+void SoakWalk::CountScreen(const std::string& screen) {
+  ++byScreen[screen];
   if (const GamePlayManager* salon = GamePlayManager::instance.get()) {
     ++bySalonCharacter[std::to_string(engine::Preferences::GetInt(SelectManager::kCharacterIndexKey, 0))];
     if (salon->scrollRectSnap) {

@@ -83,7 +83,7 @@ class SoakWalk {
   void StartGesture();
   // The salon's own weights: the strip's pages, its thumbnails and tools, the hair. False when
   // the gesture is left to the common choice.
-  bool SalonGesture(const std::vector<Control>& controls);
+  bool SalonGesture(const std::vector<Control>& controls, const std::string& screen);
   void ControlGesture(const Control& c);
   void PlanTap(engine::Vector2 at);
   void PlanDrag(engine::Vector2 from, bool pullUp);
@@ -91,7 +91,7 @@ class SoakWalk {
   void PlanSwipe(engine::Vector2 from, int pages);
   engine::Vector2 RandomPoint();
   engine::Vector2 MiddlePoint();
-  void CountScreen();
+  void CountScreen(const std::string& screen);
   MemorySample SampleMemory();
   // Samples the heap once a visit, when the home screen has stood for three seconds.
   void WatchHomeScreen();

@@ -171,7 +171,7 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
   selecting = false;
 }
 
-GameObject* EventSystem::PressTargetFrom(GameObject* hit) const {
+GameObject* EventSystem::PressTargetFrom(GameObject* hit) {
   for (GameObject* g = hit; g; g = g->ParentObject())
     if (ExecuteEvents::HasHandler<IPointerDownHandler>(g) || ExecuteEvents::HasHandler<IPointerUpHandler>(g) ||
         ExecuteEvents::HasHandler<IPointerClickHandler>(g))

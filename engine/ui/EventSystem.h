@@ -31,6 +31,9 @@ class EventSystem {
   // ancestor mask, that no hit-test filter on their object vetoes.
   static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+  // What a press on `hit` goes to: the nearest object from it upward with a live down, up or click
+  // handler; null when none.
+  static GameObject* PressTargetFrom(GameObject* hit);
   // Whether the pointer is over a UI graphic now.
   bool IsPointerOverGameObject() const;
 
@@ -50,7 +53,6 @@ class EventSystem {
   void Press(Vector2 position);
   void Release(Vector2 position);
   void MoveTo(Vector2 position, bool allowBegin);
-  GameObject* PressTargetFrom(GameObject* hit) const;
 
   PointerEventData data;
   bool pressed = false;
