@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <cstring>
 #include <mutex>
 
@@ -39,7 +40,14 @@ void* AllocatePixelMemory(std::size_t bytes) {
 
 void UsePixelMemoryForSdl() {
   static std::once_flag once;
-  std::call_once(once, [] { SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree); });
+  std::call_once(once, [] {
+    // Every buffer of 256 kB or more is mapped on its own and handed back to the system when
+    // freed. The C library's default raises that bound to the largest buffer freed so far (up to
+    // 32 MB), after which pictures come from the common heap, and pictures freed and taken again
+    // in other sizes leave it full of holes: a drawn session's resident memory was twice its heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree);
+  });
 }
 
 }  // namespace engine

@@ -10,9 +10,10 @@ namespace engine {
 void* AllocatePixelMemory(std::size_t bytes);
 
 // Has SDL allocate through the same (its surfaces, the headless frame, the software renderer's
-// copies of the textures). SDL's default allocator is the C library's, so memory SDL took before
-// the call is freed the same way after it. Once per process, before SDL starts a thread (the
-// render device and the audio mixer call it); later calls do nothing.
+// copies of the textures), and has the C library give every large buffer back to the system when
+// it is freed. SDL's default allocator is the C library's, so memory SDL took before the call is
+// freed the same way after it. Once per process, before SDL starts a thread (the render device
+// and the audio mixer call it); later calls do nothing.
 void UsePixelMemoryForSdl();
 
 }  // namespace engine

@@ -267,6 +267,18 @@ void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, cons
   if (listener)
     listener(tex, {v, static_cast<std::size_t>(n)},
              indices ? std::span<const int>(indices, static_cast<std::size_t>(ni)) : std::span<const int>());
+  // A draw wholly off the screen or outside the clip shows nothing: it is skipped before its
+  // texture is put on the renderer, so pictures scrolled or parked out of sight cost no memory there.
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (int i = 1; i < n; ++i) {
+    minX = std::min(minX, v[i].position.x), maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y), maxY = std::max(maxY, v[i].position.y);
+  }
+  Rect visible(0, 0, static_cast<float>(w), static_cast<float>(h));
+  if (clip)
+    visible = Rect::MinMaxRect(std::max(visible.xMin(), clip->xMin()), std::max(visible.yMin(), clip->yMin()),
+                               std::min(visible.xMax(), clip->xMax()), std::min(visible.yMax(), clip->yMax()));
+  if (maxX < visible.xMin() || minX > visible.xMax() || maxY < visible.yMin() || minY > visible.yMax()) return;
   UseFrameTarget();
   SDL_Texture* native = tex ? tex->NativeFor(renderer, alive) : nullptr;
   if (tex && !native) return;  // already logged by the texture
@@ -297,6 +309,32 @@ void RenderDevice::DrawGeometry(const Texture* tex, const Vertex* v, int n, cons
   if (!loose.empty()) DrawTriangles(native, tex, v, n, loose.data(), static_cast<int>(loose.size()));
 }
 
+namespace {
+// One axis of a scaled copy that reaches past the target [0, limit) (output pixels): narrows it to
+// the source texels whose images touch the target, with the output edges of those texels rounded
+// to whole pixels as the copy's own are. SDL's software renderer otherwise scales such a copy
+// into a temporary picture of its whole size first, which for a sprite zoomed far past the screen
+// is a hundred megabytes. The texels kept land where they did: the copy looks the same. False
+// when no texel lands on the target.
+bool CropAxis(int& src0, int& srcLen, float& e0, float& e1, float limit, bool flip) {
+  if (e0 >= 0 && e1 <= limit) return true;
+  if (e1 <= 0 || e0 >= limit || srcLen <= 0) return false;
+  const float perTexel = (e1 - e0) / static_cast<float>(srcLen);
+  // Texels counted from the one drawn at e0.
+  const int a = std::clamp(static_cast<int>(std::floor(-e0 / perTexel)), 0, srcLen);
+  const int b = std::clamp(static_cast<int>(std::ceil((limit - e0) / perTexel)), 0, srcLen);
+  if (b <= a) return false;
+  const float n0 = a == 0 ? e0 : std::round(e0 + static_cast<float>(a) * perTexel);
+  const float n1 = b == srcLen ? e1 : std::round(e0 + static_cast<float>(b) * perTexel);
+  if (n1 <= n0) return false;
+  src0 += flip ? srcLen - b : a;
+  srcLen = b - a;
+  e0 = n0;
+  e1 = n1;
+  return true;
+}
+}  // namespace
+
 void RenderDevice::DrawCopy(SDL_Texture* native, const Texture* tex, const ImageCopy& c) {
   const Color32 col = c.color;
   if (col.a == 0) return;
@@ -305,9 +343,15 @@ void RenderDevice::DrawCopy(SDL_Texture* native, const Texture* tex, const Image
   // output meet exactly; a quarter pixel more keeps SDL's truncation on them.
   float sx = 1, sy = 1;
   if (window && !offscreen) SDL_RenderGetScale(renderer, &sx, &sy);
-  const float x0 = std::round((c.centerX - c.width / 2) * sx), x1 = std::round((c.centerX + c.width / 2) * sx);
-  const float y0 = std::round((c.centerY - c.height / 2) * sy), y1 = std::round((c.centerY + c.height / 2) * sy);
+  float x0 = std::round((c.centerX - c.width / 2) * sx), x1 = std::round((c.centerX + c.width / 2) * sx);
+  float y0 = std::round((c.centerY - c.height / 2) * sy), y1 = std::round((c.centerY + c.height / 2) * sy);
   if (x1 <= x0 || y1 <= y0) return;
+  SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+  // Unrotated textured copies keep only what lands on the target (rotated ones are left whole).
+  if (native && c.degrees == 0 &&
+      (!CropAxis(src.x, src.w, x0, x1, static_cast<float>(w) * sx, c.flipX) ||
+       !CropAxis(src.y, src.h, y0, y1, static_cast<float>(h) * sy, c.flipY)))
+    return;
   const SDL_FRect dst{(x0 + 0.25f) / sx, (y0 + 0.25f) / sy, (x1 - x0 + 0.25f) / sx, (y1 - y0 + 0.25f) / sy};
   if (!native) {
     ClearNow();
@@ -318,7 +362,6 @@ void RenderDevice::DrawCopy(SDL_Texture* native, const Texture* tex, const Image
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return;
   }
-  const SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
   // Opaque parts of a texture, in an opaque tint, need no blending: a plain copy is far cheaper.
   const bool opaque = col.a == 255 && tex->Opaque(src.x, src.y, src.w, src.h);
   const bool coversAll = c.AxisAligned() && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(w) * sx &&

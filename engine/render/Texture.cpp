@@ -291,14 +291,17 @@ void Texture::Fill(const Color& color) {
 
 void Texture::NoteOpacity() const {
   if (seeThroughVersion == version) return;
+  NoteOpacity(Pixels(false), Pitch());
+}
+
+void Texture::NoteOpacity(const std::uint8_t* px, int pitch) const {
   seeThroughVersion = version;
   opaqueParts.clear();
   seeThrough.clear();
   anySeeThrough = false;
-  const std::uint8_t* px = Pixels(false);
   const std::size_t words = (static_cast<std::size_t>(w) + 63) / 64;
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* a = px + static_cast<std::size_t>(y) * w * 4 + 3;
+    const std::uint8_t* a = px + static_cast<std::size_t>(y) * pitch + 3;
     for (int x = 0; x < w; ++x, a += 4) {
       if (*a == 255) continue;
       if (!anySeeThrough) seeThrough.assign(words * h, 0);
@@ -335,6 +338,32 @@ bool Texture::Opaque(int x, int y, int width, int height) const {
   return opaque;
 }
 
+bool Texture::DecodeInto(SDL_Texture* native) const {
+  void* out = nullptr;
+  int pitch = 0;
+  // Only a streaming texture can be locked; a static one is filled from decoded pixels instead.
+  if (SDL_LockTexture(native, nullptr, &out, &pitch) != 0) return false;
+  auto* rows = static_cast<std::uint8_t*>(out);
+  png_image image{};
+  bool ok = BeginRead(image, file);
+  if (ok && (static_cast<int>(image.width) != w || static_cast<int>(image.height) != h)) {
+    png_image_free(&image);
+    ok = false;
+  }
+  if (ok) {
+    image.format = PNG_FORMAT_RGBA;
+    ok = png_image_finish_read(&image, nullptr, rows, pitch, nullptr) != 0;
+    png_image_free(&image);
+  }
+  if (!ok) {
+    Log::Warningf("Texture: '{}' could not be read; its pixels are transparent", file);
+    for (int y = 0; y < h; ++y) std::memset(rows + static_cast<std::size_t>(y) * pitch, 0, Bytes() / h);
+  }
+  NoteOpacity(rows, pitch);
+  SDL_UnlockTexture(native);
+  return true;
+}
+
 void Texture::SetFilterMode(FilterMode mode) { filter = mode; }
 
 SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& alive) const {
@@ -344,23 +373,30 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
   auto it = std::find_if(natives.begin(), natives.end(),
                          [&](const NativeCopy& n) { return n.renderer == renderer && n.alive.lock() == alive; });
   if (it == natives.end()) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // On the software renderer a loaded picture nobody reads is decoded straight into the
+    // renderer's copy, which a streaming texture there lets us write in place: the picture is
+    // never in memory twice, not even while it is put on the renderer.
+    const bool inPlace = software && !pixels && !keep && !file.empty();
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                       inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
       Log::Warningf("Texture: cannot create a {}x{} renderer texture: {}", w, h, SDL_GetError());
       return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     natives.push_back({renderer, alive, t, 0, filter, software});
     it = natives.end() - 1;
     it->filter = filter == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // force the mode below
   }
   if (it->version != version) {
-    SDL_UpdateTexture(it->texture, nullptr, Pixels(false), Pitch());
+    if (!(it->software && !pixels && !keep && !file.empty() && DecodeInto(it->texture))) {
+      SDL_UpdateTexture(it->texture, nullptr, Pixels(false), Pitch());
+      NoteOpacity();
+    }
     it->version = version;
-    NoteOpacity();
     // A loaded texture nobody reads needs no second copy: the file has its pixels.
     if (!keep && !file.empty()) pixels.reset();
   }

@@ -108,6 +108,9 @@ class Texture {
   // The pixels, decoded again from the file when they were let go; `keep` holds them from now on.
   std::uint8_t* Pixels(bool keep) const;
   void NoteOpacity() const;
+  void NoteOpacity(const std::uint8_t* rows, int pitch) const;
+  // Decodes the file straight into a locked renderer copy; false when the copy cannot be locked.
+  bool DecodeInto(SDL_Texture* native) const;
 
   int w = 0, h = 0;
   struct FreePixels {

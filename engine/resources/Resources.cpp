@@ -36,8 +36,11 @@ struct AtlasEntry {
   float x = 0, y = 0, w = 0, h = 0;
   std::vector<float> pivot;
   std::vector<float> border;
+  // The picture the sprite lies on, by name in the atlas's folder; empty for the atlas's own.
+  std::string page;
   static void Fields(JsonFields<AtlasEntry>& f) {
     f.Field("name", &AtlasEntry::name)
+        .Field("page", &AtlasEntry::page)
         .Field("x", &AtlasEntry::x)
         .Field("y", &AtlasEntry::y)
         .Field("w", &AtlasEntry::w)
@@ -188,14 +191,11 @@ std::shared_ptr<Texture> TextureAt(const FileEntry& e) {
   return tex;
 }
 
+// An atlas's sprites may lie on several pictures (pages), each opened only when one of its sprites
+// is first drawn: an atlas of every character's frames costs one character's when one is shown.
 std::shared_ptr<SpriteAtlas> AtlasFor(const std::string& key, const FileEntry& meta) {
   auto& cache = S().atlases;
   if (auto it = cache.find(meta.full); it != cache.end()) return it->second;
-  const FileEntry* png = FindIn(key, IsPng);
-  if (!png) {
-    Log::Warningf("Atlas {} has no picture", meta.full);
-    return nullptr;
-  }
   std::string text;
   if (!ReadFile(meta.full, text)) {
     Log::Warningf("Atlas {} could not be read", meta.full);
@@ -206,17 +206,27 @@ std::shared_ptr<SpriteAtlas> AtlasFor(const std::string& key, const FileEntry& m
     Log::Warningf("Atlas {} could not be read: {}", meta.full, r.error);
     return nullptr;
   }
-  auto tex = TextureAt(*png);
-  if (!tex) return nullptr;
+  const auto slash = key.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : key.substr(0, slash + 1);
+  std::map<std::string, std::shared_ptr<Texture>> pages;
   auto atlas = std::make_shared<SpriteAtlas>(meta.stem);
-  const float th = static_cast<float>(tex->height());
   for (const AtlasEntry& a : r.value.sprites) {
+    auto page = pages.find(a.page);
+    if (page == pages.end()) {
+      const FileEntry* png = FindIn(a.page.empty() ? key : NormalizeKey(folder + a.page), IsPng);
+      if (!png) Log::Warningf("Atlas {} has no picture{}", meta.full, a.page.empty() ? "" : " '" + a.page + "'");
+      page = pages.emplace(a.page, png ? TextureAt(*png) : nullptr).first;
+    }
+    const std::shared_ptr<Texture>& tex = page->second;
+    if (!tex) continue;  // its sprites are missing, the others stand
     // The file counts y from the top; sprites count from the bottom row.
+    const float th = static_cast<float>(tex->height());
     auto sp = Sprite::Create(tex, Rect(a.x, th - a.y - a.h, a.w, a.h), PivotOf(a.pivot), r.value.pixelsPerUnit,
                              BorderOf(a.border));
     sp->name = a.name;
     atlas->Add(sp);
   }
+  if (atlas->spriteCount() == 0 && !r.value.sprites.empty()) return nullptr;  // no picture at all
   cache[meta.full] = atlas;
   return atlas;
 }

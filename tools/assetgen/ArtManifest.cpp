@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -127,6 +128,7 @@ Job PlanSprite(const json& entry, const SvgTemplate& tpl, const SvgTemplate::Var
 
 struct AtlasSprite {
   std::string name, svg, origin;
+  std::string page;  // empty: the atlas's own picture
   int w = 0, h = 0, x = 0, y = 0;
   std::array<double, 2> pivot{};
 };
@@ -181,6 +183,15 @@ Job PlanAtlas(const json& entry, const SvgTemplate& tpl, const SvgTemplate::Vars
     a.name = s["name"].get<std::string>();
     std::string swhere = fmt::format("{} sprite \"{}\"", where, a.name);
     if (!names.insert(a.name).second) { throw Error(fmt::format("{}: the name is used twice", swhere)); }
+    if (s.contains("page")) {
+      const json& page = s["page"];
+      if (!page.is_string() || page.get<std::string>().empty() ||
+          page.get<std::string>().find_first_not_of(
+              "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") != std::string::npos) {
+        throw Error(fmt::format("{}: \"page\" must be a name of letters, digits, '_' or '-'", swhere));
+      }
+      a.page = page.get<std::string>();
+    }
     a.svg = SvgFile(s, swhere);
     std::tie(a.w, a.h) = Size(s, swhere);
     a.pivot = Pivot(s, swhere);
@@ -188,7 +199,29 @@ Job PlanAtlas(const json& entry, const SvgTemplate& tpl, const SvgTemplate::Vars
     svgs.push_back(Fill(tpl, a.svg, Vars(s, a.origin, shared), swhere));
     sprites.push_back(a);
   }
-  auto [aw, ah] = Pack(sprites, maxWidth);
+  // Each page is packed on its own, in the order its first sprite comes in the manifest. A page's
+  // picture is the atlas's name with the page's after it, beside the atlas.
+  struct Page {
+    std::string name, file;  // file: the resource path of its picture
+    std::vector<size_t> members;
+    int w = 0, h = 0;
+  };
+  std::vector<Page> pages;
+  const std::string stem = path.substr(path.rfind('/') + 1);
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    auto page = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.name == sprites[i].page; });
+    if (page == pages.end()) {
+      pages.push_back({sprites[i].page, sprites[i].page.empty() ? path : path + "_" + sprites[i].page, {}});
+      page = pages.end() - 1;
+    }
+    page->members.push_back(i);
+  }
+  for (Page& page : pages) {
+    std::vector<AtlasSprite> packed;
+    for (size_t i : page.members) packed.push_back(sprites[i]);
+    std::tie(page.w, page.h) = Pack(packed, maxWidth);
+    for (size_t k = 0; k < packed.size(); ++k) sprites[page.members[k]] = packed[k];
+  }
 
   json desc;
   desc["sprites"] = json::array();
@@ -196,24 +229,28 @@ Job PlanAtlas(const json& entry, const SvgTemplate& tpl, const SvgTemplate::Vars
   hash.Add("atlas").Add(static_cast<std::uint64_t>(maxWidth));
   for (size_t i = 0; i < sprites.size(); ++i) {
     const auto& s = sprites[i];
-    desc["sprites"].push_back(
-        {{"name", s.name}, {"x", s.x}, {"y", s.y}, {"w", s.w}, {"h", s.h}, {"pivot", {s.pivot[0], s.pivot[1]}}});
+    json d{{"name", s.name}, {"x", s.x}, {"y", s.y}, {"w", s.w}, {"h", s.h}, {"pivot", {s.pivot[0], s.pivot[1]}}};
+    if (!s.page.empty()) d["page"] = stem + "_" + s.page;
+    desc["sprites"].push_back(d);
     HashSprite(hash, svgs[i], s.w, s.h, json(s.name));
   }
   hash.Add(desc.dump());
 
   Job job;
   job.name = path;
-  job.outputs = {path + ".png", path + ".atlas.json"};
+  for (const Page& page : pages) job.outputs.push_back(page.file + ".png");
+  job.outputs.push_back(path + ".atlas.json");
   job.hash = hash.Value();
   job.build = [=](const std::filesystem::path& out) {
-    auto atlas = SvgRenderer::Blank(aw, ah);
-    for (size_t i = 0; i < sprites.size(); ++i) {
-      const auto& s = sprites[i];
-      auto surface = SvgRenderer::Render(svgs[i], s.w, s.h, s.origin);
-      SvgRenderer::Blit(atlas.get(), surface.get(), s.x, s.y);
+    for (const Page& page : pages) {
+      auto atlas = SvgRenderer::Blank(page.w, page.h);
+      for (size_t i : page.members) {
+        const auto& s = sprites[i];
+        auto surface = SvgRenderer::Render(svgs[i], s.w, s.h, s.origin);
+        SvgRenderer::Blit(atlas.get(), surface.get(), s.x, s.y);
+      }
+      SvgRenderer::WritePng(atlas.get(), out / (page.file + ".png"));
     }
-    SvgRenderer::WritePng(atlas.get(), out / (path + ".png"));
     OutputFile::Write(out / (path + ".atlas.json"), desc.dump(2) + "\n");
   };
   return job;

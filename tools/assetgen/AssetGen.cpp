@@ -137,10 +137,11 @@ AssetGen::Result AssetGen::Run(const Options& options, std::ostream& log) {
   }
 
   json next = json::object();
-  std::set<std::string> current;
+  std::set<std::string> current, written;
   for (Job& job : jobs) {
     const std::string key = job.outputs.front().string();
     current.insert(key);
+    for (auto& o : job.outputs) written.insert(o.string());
     const std::string hash = fmt::format("{:016x}", job.hash ^ options.toolHash);
     json record = {{"hash", hash}, {"outputs", json::array()}};
     for (auto& o : job.outputs) record["outputs"].push_back(o.string());
@@ -161,11 +162,14 @@ AssetGen::Result AssetGen::Run(const Options& options, std::ostream& log) {
     } catch (const std::exception& e) { result.errors.push_back(e.what()); }
   }
 
-  // Outputs of entries gone from the manifests: a stale file would hide a missing resource.
+  // Outputs of entries gone from the manifests: a stale file would hide a missing resource. An
+  // entry whose first output changed is recorded under a new key; what it still writes stays.
   for (auto& [key, record] : stamps.items()) {
     if (current.count(key) || !record.is_object() || !record.contains("outputs")) continue;
     for (const json& o : record["outputs"]) {
-      if (o.is_string() && std::filesystem::remove(options.outDir / o.get<std::string>())) ++result.removed;
+      if (o.is_string() && !written.count(o.get<std::string>()) &&
+          std::filesystem::remove(options.outDir / o.get<std::string>()))
+        ++result.removed;
     }
   }
 

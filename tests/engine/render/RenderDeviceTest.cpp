@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -78,6 +81,70 @@ TEST_F(RenderDeviceTest, FilledQuadCoversExactlyItsFraction) {
         },
         tint);
   }
+}
+
+// A sprite zoomed far past the screen draws only what lands on it, each texel where the whole
+// copy puts it, mirrored or not; the screen is 160 x 120. SDL's stepping through a copy this
+// large moves an edge between texels by up to three pixels, cropped or not.
+TEST_F(RenderDeviceTest, ACopyReachingFarPastTheScreenShowsEachTexelWhereItFalls) {
+  Texture tex(4, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) tex.SetPixel(x, y, Color(x / 3.0f, y, 0.5f, 1));
+  // Texels 300 x 400 pixels: the columns meet at x = 80, the rows at y = 100.
+  const Rect r(-220, -300, 1200, 800);
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+    device->BeginFrame(Color::Black());
+    Mesh mesh;
+    QuadGeometry::AppendQuad(mesh, QuadGeometry::AxisAligned(r), mirrored ? Rect(1, 0, -1, 1) : Rect(0, 0, 1, 1),
+                             Color::White());
+    device->DrawMesh(&tex, mesh);
+    device->EndFrame();
+    auto shot = device->Capture();
+    ASSERT_NE(shot, nullptr);
+    int wrong = 0;
+    for (int y = 0; y < shot->height(); ++y)
+      for (int x = 0; x < shot->width(); ++x) {
+        if (std::abs(x - 80) < 4 || std::abs(y - 100) < 4) continue;
+        const int column = x < 80 ? 0 : 1, row = y < 100 ? 0 : 1;
+        const Color want = tex.GetPixel(mirrored ? 3 - column : column, row);
+        if (!shot->GetPixel(x, y).Approximately(want, 2.0f / 255.0f) && wrong++ < 5)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << shot->GetPixel(x, y).ToString() << ", want "
+                        << want.ToString();
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// A draw that shows nothing (off the screen, or outside the clip) does not put its picture on the
+// renderer: a picture whose file is gone is not even looked for.
+TEST_F(RenderDeviceTest, ADrawThatShowsNothingLeavesItsPictureUnopened) {
+  const char* base = std::getenv("SALON_TEST_TMP");
+  const auto path =
+      (std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) / "render-unseen.png")
+          .string();
+  Texture red(4, 4);
+  red.Fill(Color::Red());
+  ASSERT_TRUE(red.SavePNG(path));
+  auto tex = Texture::OpenPNG(path);
+  ASSERT_NE(tex, nullptr);
+  std::filesystem::remove(path);
+  const auto draw = [&](const Rect& where) {
+    Mesh mesh;
+    QuadGeometry::AppendQuad(mesh, QuadGeometry::AxisAligned(where), {0, 0, 1, 1}, Color::White());
+    device->DrawMesh(tex.get(), mesh);
+  };
+  LogCapture logs;
+  device->BeginFrame(Color::Black());
+  draw({170, 10, 40, 40});  // right of the screen
+  draw({10, -60, 40, 40});  // below it
+  device->SetClipRect(Rect(0, 0, 80, 120));
+  draw({100, 10, 40, 40});  // on the screen, outside the clip
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 0) << logs.Dump();
+  draw({40, 10, 80, 40});  // half inside the clip
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "render-unseen.png' could not be read")) << logs.Dump();
+  device->SetClipRect(std::nullopt);
+  device->EndFrame();
 }
 
 // y up everywhere: a quad at the bottom-left of the screen is at the bottom-left of a capture,

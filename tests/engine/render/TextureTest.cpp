@@ -132,6 +132,57 @@ TEST(TextureTest, AnOpenedPngIsDecodedOnlyWhenItsPixelsAreFirstNeeded) {
   EXPECT_EQ(cut->GetPixel32(0, 0), Color32(0, 0, 0, 0));
 }
 
+// On the software renderer an opened picture is decoded straight into the renderer's copy: it
+// draws as it is, keeps no pixels of its own, and a file whose pixels are cut draws transparent.
+TEST(TextureTest, AnOpenedPngDrawnOnTheSoftwareRendererShowsItsPixelsWithoutKeepingThem) {
+  const auto path = (TempDir() / "inplace.png").string();
+  ASSERT_TRUE(Sample()->SavePNG(path));
+  const auto cutPath = (TempDir() / "inplace-cut.png").string();
+  Texture white(3, 2);
+  white.Fill(Color::White());
+  const auto bytes = white.EncodePNG();
+  std::ofstream(cutPath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() - 20));
+  auto device = RenderDevice::CreateHeadless(3, 2);
+  ASSERT_NE(device, nullptr);
+  const auto drawn = [&](const Texture& tex) {
+    device->BeginFrame(Color::Black());
+    std::vector<Vertex> v = {{{0, 0}, {0, 0}}, {{0, 2}, {0, 1}}, {{3, 2}, {1, 1}}, {{3, 0}, {1, 0}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    device->DrawGeometry(&tex, v.data(), 4, indices, 6);
+    device->EndFrame();
+    return device->Capture();
+  };
+
+  auto opened = Texture::OpenPNG(path);
+  ASSERT_NE(opened, nullptr);
+  auto shot = drawn(*opened);
+  ASSERT_NE(shot, nullptr);
+  auto sample = Sample();
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) {
+      const Color32 c = sample->GetPixel32(x, y);
+      const float a = c.a / 255.0f;
+      const Color want(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, 1);  // over black
+      EXPECT_TRUE(shot->GetPixel(x, y).Approximately(want, 2.0f / 255.0f))
+          << x << "," << y << ": " << shot->GetPixel(x, y).ToString() << " want " << want.ToString();
+    }
+  EXPECT_FALSE(opened->HoldsPixels());
+  EXPECT_TRUE(opened->Opaque(0, 1, 3, 1));
+  EXPECT_FALSE(opened->Opaque(0, 0, 2, 1));
+  ExpectSamePixels(*sample, *opened);
+
+  auto cut = Texture::OpenPNG(cutPath);
+  ASSERT_NE(cut, nullptr);
+  LogCapture logs;
+  shot = drawn(*cut);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "inplace-cut.png' could not be read; its pixels are transparent"))
+      << logs.Dump();
+  EXPECT_EQ(shot->GetPixel32(1, 1), Color32(0, 0, 0, 255)) << "nothing drawn over the black";
+  EXPECT_FALSE(cut->Opaque(0, 0, 3, 2));
+}
+
 TEST(TextureTest, BadOrMissingPngIsNullWithAWarning) {
   const auto garbagePath = (TempDir() / "garbage.png").string();
   std::ofstream(garbagePath, std::ios::binary) << "definitely not a png";

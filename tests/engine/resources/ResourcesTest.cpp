@@ -102,6 +102,29 @@ TEST_F(ResourcesTest, AtlasSpritesCountRowsFromTheTopInTheFileAndFromTheBottomIn
   EXPECT_EQ(atlas->GetSprite("tail"), nullptr);
 }
 
+TEST_F(ResourcesTest, AnAtlasOnSeveralPagesOpensEachPictureOnlyWhenOneOfItsSpritesIsUsed) {
+  Picture(generated + "/Gameplay/Faces/Faces_a.png", 4, 4, Color::Red());
+  Picture(generated + "/Gameplay/Faces/Faces_b.png", 6, 2, Color::Green());
+  Write(generated + "/Gameplay/Faces/Faces.atlas.json",
+        R"({"sprites":[{"name":"a1","page":"Faces_a","x":0,"y":0,"w":2,"h":4},
+                        {"name":"b1","page":"Faces_b","x":0,"y":0,"w":3,"h":2},
+                        {"name":"b2","page":"Faces_b","x":3,"y":0,"w":3,"h":2},
+                        {"name":"c1","page":"Faces_c","x":0,"y":0,"w":1,"h":1}]})");
+  LogCapture log;
+  auto atlas = Resources::Load<SpriteAtlas>("Gameplay/Faces/Faces");
+  ASSERT_TRUE(atlas);
+  auto a1 = atlas->GetSprite("a1"), b1 = atlas->GetSprite("b1"), b2 = atlas->GetSprite("b2");
+  ASSERT_TRUE(a1 && b1 && b2);
+  EXPECT_EQ(b1->texture(), b2->texture()) << "sprites of one page share its picture";
+  EXPECT_NE(a1->texture(), b1->texture());
+  EXPECT_EQ(b2->rect(), Rect(3, 0, 3, 2)) << "rows counted from the bottom of the sprite's own page";
+  EXPECT_EQ(a1->rect(), Rect(0, 0, 2, 4));
+  EXPECT_TRUE(b2->texture()->GetPixel(4, 1).Approximately(Color::Green()));
+  EXPECT_FALSE(a1->texture()->HoldsPixels()) << "a page none of whose sprites was used stays undecoded";
+  EXPECT_EQ(atlas->GetSprite("c1"), nullptr) << "the sprites of a missing page are left out";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no picture 'Faces_c'")) << log.Dump();
+}
+
 TEST_F(ResourcesTest, ConfigurationRecordsReadThroughJson) {
   auto t = Resources::Load<Tuning>("gameplay/model/gamedata");
   ASSERT_TRUE(t);

@@ -72,6 +72,46 @@ TEST_F(ArtManifestTest, AtlasPacksSpritesInOrderWithoutOverlap) {
   }
 }
 
+TEST_F(ArtManifestTest, SpritesOfAPageArePackedOnThatPagesOwnPictureBesideTheAtlas) {
+  Write("art/square.svg", kSquare);
+  json sprites = json::array();
+  // page per sprite ("" for the atlas's own picture), its colour
+  const std::pair<const char*, const char*> frames[] = {
+      {"a", "#ff0000"}, {"", "#00ff00"}, {"b", "#0000ff"}, {"a", "#ffff00"}};
+  for (int i = 0; i < 4; ++i) {
+    json s{{"name", "f" + std::to_string(i)},
+           {"svg", "square.svg"},
+           {"size", {30, 20}},
+           {"vars", {{"colour", frames[i].second}}}};
+    if (*frames[i].first) s["page"] = frames[i].first;
+    sprites.push_back(s);
+  }
+  Write("art/manifest.json", json{{"atlases", {{{"atlas", "Gameplay/Paged"}, {"sprites", sprites}}}}}.dump());
+  ASSERT_TRUE(Run().Ok()) << log.str();
+
+  json desc = json::parse(Read(out / "Gameplay/Paged.atlas.json"));
+  ASSERT_EQ(desc["sprites"].size(), 4u);
+  const char* pictures[] = {"Paged_a", "Paged", "Paged_b", "Paged_a"};
+  for (int i = 0; i < 4; ++i) {
+    const json& s = desc["sprites"][i];
+    SCOPED_TRACE(s.dump());
+    EXPECT_EQ(s.value("page", std::string("Paged")), pictures[i]);
+    auto png = LoadPng(out / ("Gameplay/" + std::string(pictures[i]) + ".png"));
+    ASSERT_GT(png->width, 0);
+    const uint32_t want =
+        0xff000000u | static_cast<uint32_t>(std::stoul(std::string(frames[i].second).substr(1), nullptr, 16));
+    EXPECT_EQ(png->At(s["x"], s["y"]), want);
+  }
+  EXPECT_EQ(desc["sprites"][0]["x"], 0) << "each page is packed from its own corner";
+  EXPECT_EQ(desc["sprites"][2]["x"], 0);
+  EXPECT_NE(desc["sprites"][3]["x"], 0) << "the second sprite of page a follows the first";
+
+  sprites[0]["page"] = "../up";
+  Write("art/manifest.json", json{{"atlases", {{{"atlas", "Gameplay/Paged"}, {"sprites", sprites}}}}}.dump());
+  EXPECT_FALSE(Run().Ok());
+  EXPECT_NE(log.str().find("\"page\" must be a name"), std::string::npos) << log.str();
+}
+
 TEST_F(ArtManifestTest, BrokenEntriesFailWithAClearMessageAndOthersStillBuild) {
   Write("art/square.svg", kSquare);
   Write(
@@ -147,6 +187,24 @@ TEST_F(ArtManifestTest, ReRendersOnlyWhatChangedAndRemovesDroppedOutputs) {
   auto dropped = Run();
   EXPECT_EQ(dropped.removed, 1);
   EXPECT_FALSE(std::filesystem::exists(out / "A/two.png"));
+
+  // An atlas moved onto a page of its own writes another first picture; the description it
+  // still writes is not taken for a dropped output.
+  const auto atlas = [](const char* page) {
+    return std::string(
+               R"({"sprites": [], "atlases": [{"atlas": "A/faces", "sprites": [{"name": "f", "svg": "square.svg",
+        "size": [8, 8], "vars": {"colour": "#00ff00"})") +
+           page + "}]}]}";
+  };
+  Write("art/manifest.json", atlas(""));
+  ASSERT_TRUE(Run().Ok());
+  Write("art/manifest.json", atlas(R"(, "page": "p")"));
+  auto moved = Run();
+  ASSERT_TRUE(moved.Ok()) << log.str();
+  EXPECT_TRUE(std::filesystem::exists(out / "A/faces.atlas.json"));
+  EXPECT_TRUE(std::filesystem::exists(out / "A/faces_p.png"));
+  EXPECT_FALSE(std::filesystem::exists(out / "A/faces.png")) << "the picture no longer written is removed";
+  EXPECT_FALSE(std::filesystem::exists(out / "A/one.png"));
 
   // Same sources, same bytes, in a fresh folder.
   Write("art/manifest.json", manifest);

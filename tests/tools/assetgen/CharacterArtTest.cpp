@@ -152,12 +152,17 @@ TEST_F(CharacterArtTest, PartsRegisterAndOnlyTheClosedFramesCoverTheEyes) {
   std::map<std::string, Cut> cuts;
   for (const json& a : only["atlases"]) {
     const std::string path = a["atlas"];
-    pngs[path] = LoadPng(out / (path + ".png"));
-    ASSERT_GT(pngs[path]->width, 0) << path;
-    EXPECT_LE(std::max(pngs[path]->width, pngs[path]->height), 4096) << path << " is too large a texture";
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
     const json desc = json::parse(Read(out / (path + ".atlas.json")));
     for (const json& s : desc["sprites"]) {
-      Cut c{pngs[path].get(), s["x"], s["y"], s["w"], s["h"]};
+      // A sprite on a page of its own lies on that picture, beside the atlas.
+      const std::string picture = s.contains("page") ? folder + s["page"].get<std::string>() : path;
+      if (!pngs.count(picture)) {
+        pngs[picture] = LoadPng(out / (picture + ".png"));
+        ASSERT_GT(pngs[picture]->width, 0) << picture;
+        EXPECT_LE(std::max(pngs[picture]->width, pngs[picture]->height), 4096) << picture << " is too large a texture";
+      }
+      Cut c{pngs[picture].get(), s["x"], s["y"], s["w"], s["h"]};
       c.pivotX = s["pivot"][0].get<double>() * c.w;
       c.pivotY = (1 - s["pivot"][1].get<double>()) * c.h;
       cuts[s["name"]] = c;
