@@ -24,7 +24,8 @@ namespace {
 // The character's point between the eyes on the card, and its size there: head and shoulders
 // over the card's floor band.
 const Vector2 kEyes{0, 25};
-constexpr float kPortraitScale = 0.4f;
+constexpr float kPortraitScale = 0.4f;     // of the salon's size
+constexpr float kPortraitArtScale = 0.5f;  // the portrait atlases' size, of the salon's
 // What of the card shows the character: inside the rim, down under the band's edge.
 const Vector2 kWindowCenter{0, 35}, kWindowSize{348, 300};
 
@@ -40,24 +41,24 @@ Image* AddPart(GameObject* parent, const std::string& name, std::shared_ptr<Spri
 }
 
 // The character as the salon stacks it, without its hair: every part at one point with its own
-// pivot, in the salon's order.
+// pivot, in the salon's order. The parts come from the character's portrait atlas, drawn at half
+// the salon's size (six characters at the salon's size would hold 43 MB for cards this small);
+// its eyebrows are the salon's first frame (character 05 wears character 03's).
 void AddPortrait(GameObject* window, int index) {
   const std::string n = fmt::format("{:02d}", index);
-  auto atlas = Resources::Load<SpriteAtlas>("Gameplay/Characters/character" + n + "Atlas");
-  auto faces = Resources::Load<SpriteAtlas>("Gameplay/Characters/FaceAtlas");
+  auto atlas = Resources::Load<SpriteAtlas>("Gameplay/Characters/character" + n + "Portrait");
   auto part = [&](const std::string& name) { return atlas ? atlas->GetSprite("character" + n + "_" + name) : nullptr; };
-  // Character 05 wears character 03's eyebrows.
-  const std::string brows = index == 5 ? "03" : n;
   GameObject* portrait = ui::CreateUIObject("Portrait", window->transform());
   ScreenParts::Rect(portrait)->SetAnchoredPosition(kEyes - kWindowCenter);
-  portrait->transform()->SetLocalScale({kPortraitScale, kPortraitScale, 1});
+  const float scale = kPortraitScale / kPortraitArtScale;
+  portrait->transform()->SetLocalScale({scale, scale, 1});
   AddPart(portrait, "Body", part("body"));
   AddPart(portrait, "Head", part("head"));
   AddPart(portrait, "HeadBack_skin", part("headBack_skin"));
   AddPart(portrait, "HeadBack_white", part("headBack_white"));
   AddPart(portrait, "Pupils", part("pupils"));
   AddPart(portrait, "Face", part("happyFace"));
-  AddPart(portrait, "Eyebrows", faces ? faces->GetSprite("character" + brows + "_eyebrows_00.png") : nullptr);
+  AddPart(portrait, "Eyebrows", part("eyebrows"));
 }
 }  // namespace
 

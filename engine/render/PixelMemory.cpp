@@ -33,7 +33,9 @@ void* AllocatePixelMemory(std::size_t bytes) {
   if (bytes >= kHugePage) {
     const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     p = std::aligned_alloc(kHugePage, rounded);
-    if (p) madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without huge pages it is plain memory
+    // A hint, and only for the huge pages the buffer fills: the rest of the last one stays in
+    // small pages, so a buffer costs what it uses (a whole last huge page would add up to 2 MB).
+    if (p) madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
   }
   return p ? p : std::malloc(bytes);
 }

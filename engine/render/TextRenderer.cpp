@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -352,18 +353,8 @@ std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, int pix
   return RenderText(utf8, s);
 }
 
-std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, const TextSettings& s) {
+void TextRenderer::Draw(const Layout& L, const TextSettings& s, std::uint8_t* px) {
   const Color32 c = s.color.ToColor32();
-  const std::string key =
-      fmt::format("{}|{}|{},{},{},{}|{}|{}|{}|{}|{}", utf8, s.pixelSize, c.r, c.g, c.b, c.a, s.maxWidth,
-                  static_cast<int>(s.alignment), s.lineSpacing, static_cast<int>(s.style), s.boxHeight);
-  if (auto it = byKey.find(key); it != byKey.end()) {
-    lru.splice(lru.begin(), lru, it->second);
-    return it->second->second;
-  }
-
-  const Layout L = MakeLayout(utf8, s);
-  auto tex = std::make_shared<Texture>(L.width, L.height);
   // Coverage first, colour at the end: runs are composed with "over" where they touch.
   std::vector<float> cover(static_cast<std::size_t>(L.width) * L.height, 0.0f);
   const int col = static_cast<int>(s.alignment) % 3;  // 0 left, 1 centre, 2 right
@@ -398,13 +389,41 @@ std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, const T
       x += line.runWidths[ri];
     }
   }
-  std::uint8_t* px = tex->TopDownData();
   for (std::size_t i = 0; i < cover.size(); ++i) {
     px[i * 4 + 0] = c.r;
     px[i * 4 + 1] = c.g;
     px[i * 4 + 2] = c.b;
     px[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(cover[i] * c.a));
   }
+}
+
+std::shared_ptr<Texture> TextRenderer::RenderText(std::string_view utf8, const TextSettings& s) {
+  const Color32 c = s.color.ToColor32();
+  const std::string key =
+      fmt::format("{}|{}|{},{},{},{}|{}|{}|{}|{}|{}", utf8, s.pixelSize, c.r, c.g, c.b, c.a, s.maxWidth,
+                  static_cast<int>(s.alignment), s.lineSpacing, static_cast<int>(s.style), s.boxHeight);
+  if (auto it = byKey.find(key); it != byKey.end()) {
+    lru.splice(lru.begin(), lru, it->second);
+    return it->second->second;
+  }
+
+  const Layout L = MakeLayout(utf8, s);
+  auto tex = std::make_shared<Texture>(L.width, L.height);
+  Draw(L, s, tex->TopDownData());
+  // Once on the renderer the text lets go of its pixels; a read draws them again from the same
+  // layout (while this renderer lives; a text outliving it reads as transparent).
+  tex->SetRedraw([alive = std::weak_ptr<const void>(alive), self = this, text = std::string(utf8), s, w = L.width,
+                  h = L.height](std::uint8_t* px) {
+    if (!alive.expired()) {
+      const Layout again = self->MakeLayout(text, s);
+      if (again.width == w && again.height == h) {
+        self->Draw(again, s, px);
+        return;
+      }
+    }
+    std::memset(px, 0, static_cast<std::size_t>(w) * h * 4);
+    Log::Warning("TextRenderer: a text's pixels could not be drawn again; it reads as transparent");
+  });
   tex->MarkDirty();
 
   lru.emplace_front(key, tex);

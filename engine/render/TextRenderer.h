@@ -117,6 +117,9 @@ class TextRenderer {
   int ShownWidth(std::u32string_view logicalLine, bool rightToLeft, int pixelSize, FontStyle style);
   std::vector<Line> Wrap(std::string_view utf8, const TextSettings& settings, bool* wordsBroken);
   Layout MakeLayout(std::string_view utf8, const TextSettings& settings);
+  // The layout's pixels, RGBA8 rows top first, into `px` (width x height of the layout).
+  void Draw(const Layout& layout, const TextSettings& settings, std::uint8_t* px);
+  std::shared_ptr<const void> alive = std::make_shared<int>(0);  // texts' redraws check it
   void TrimFontCache();
 
   Chain regular, bold;

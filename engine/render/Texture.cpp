@@ -212,8 +212,16 @@ std::vector<std::uint8_t> Texture::EncodePNG(int level) const {
   return out;
 }
 
+void Texture::SetRedraw(std::function<void(std::uint8_t* topDownRows)> draw) {
+  redraw = std::move(draw);
+  keep = !redraw;
+}
+
 std::uint8_t* Texture::Pixels(bool keepThem) const {
-  if (!pixels && w > 0 && h > 0) {
+  if (!pixels && w > 0 && h > 0 && redraw) {
+    pixels = Allocate(Bytes());
+    redraw(pixels.get());
+  } else if (!pixels && w > 0 && h > 0) {
     // Not decoded yet, or let go after an upload: the file has them.
     std::shared_ptr<Texture> again = LoadPNG(file);
     if (again && again->w == w && again->h == h) {
@@ -397,8 +405,8 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
       NoteOpacity();
     }
     it->version = version;
-    // A loaded texture nobody reads needs no second copy: the file has its pixels.
-    if (!keep && !file.empty()) pixels.reset();
+    // A loaded texture nobody reads needs no second copy: the file has its pixels (or its redraw).
+    if (!keep && (!file.empty() || redraw)) pixels.reset();
   }
   if (it->filter != filter && !it->software) {
     SDL_SetTextureScaleMode(it->texture, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

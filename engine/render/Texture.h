@@ -4,7 +4,9 @@
 // internally because that is what SDL and PNG use.
 // A texture loaded (or opened) from a file lets go of its pixels once they are on a renderer, and
 // decodes the file again when they are needed (a read, another renderer); a texture whose pixels were read or
-// written keeps them from then on. So only the textures that are read back hold a second copy.
+// written keeps them from then on. So only the textures that are read back hold a second copy. A
+// texture made in memory does the same when it is given a way to draw its pixels again (a text).
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -69,6 +71,10 @@ class Texture {
   void SetPixels(std::span<const Color> pixels);
   void Fill(const Color& color);
 
+  // Has a texture made in memory let go of its pixels once they are on a renderer, as a loaded
+  // one does; `draw` writes them again (RGBA8 rows, top row first) when they are needed.
+  void SetRedraw(std::function<void(std::uint8_t* topDownRows)> draw);
+
   // Raw RGBA8 rows, top row first (SDL's order). Call MarkDirty after writing through it.
   std::uint8_t* TopDownData();
   const std::uint8_t* TopDownData() const;
@@ -119,8 +125,9 @@ class Texture {
   using PixelBuffer = std::unique_ptr<std::uint8_t[], FreePixels>;
   static PixelBuffer Allocate(std::size_t bytes);  // uninitialized
   mutable PixelBuffer pixels;
-  std::string file;          // where a loaded texture's pixels come from again
-  mutable bool keep = true;  // a loaded texture keeps its pixels once they were read or written
+  std::string file;                           // where a loaded texture's pixels come from again
+  std::function<void(std::uint8_t*)> redraw;  // or what draws a made texture's again
+  mutable bool keep = true;                   // a loaded texture keeps its pixels once they were read or written
   std::uint64_t version = 1;
   FilterMode filter = FilterMode::Bilinear;
   mutable std::vector<NativeCopy> natives;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BidiText.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -223,6 +224,37 @@ TEST(TextRendererTest, TheCacheDropsItsOldestTextsBeyondItsByteBudget) {
   EXPECT_EQ(text.cachedTexts(), 1u);
   auto alone = text.RenderText("Comb", 120, Color::White());
   EXPECT_EQ(text.RenderText("Comb", 120, Color::White()), alone);
+}
+
+// A text on the renderer keeps no pixels of its own; read, it draws them again as they were. A
+// text read after its renderer is gone is transparent, with a warning.
+TEST(TextRendererTest, ADrawnTextLetsGoOfItsPixelsAndDrawsThemAgainWhenRead) {
+  auto device = RenderDevice::CreateHeadless(16, 16);
+  ASSERT_NE(device, nullptr);
+  std::shared_ptr<Texture> late;
+  {
+    TextRenderer text;
+    auto word = text.RenderText("Salon שלום", 30, Color(1, 0.5f, 0, 1));
+    const std::vector<Color32> before = word->GetPixels32();
+    ASSERT_GT(CoveredPixels(*word), 0);
+    auto fresh = text.RenderText("Comb", 30, Color::White());
+    ASSERT_NE(device->NativeTexture(*fresh), nullptr);
+    EXPECT_FALSE(fresh->HoldsPixels()) << "a text only drawn holds no second copy";
+    auto again = text.RenderText("Salon שלום", 30, Color(1, 0.5f, 0, 1));
+    ASSERT_EQ(again, word);
+    EXPECT_EQ(word->GetPixels32(), before) << "read before drawing: kept";
+    EXPECT_TRUE(word->HoldsPixels());
+
+    TextRenderer other;
+    EXPECT_EQ(fresh->GetPixels32(), other.RenderText("Comb", 30, Color::White())->GetPixels32())
+        << "drawn again as first drawn";
+    late = text.RenderText("Photo", 30, Color::White());
+    device->NativeTexture(*late);
+    ASSERT_FALSE(late->HoldsPixels());
+  }
+  LogCapture logs;
+  EXPECT_EQ(CoveredPixels(*late), 0);
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "could not be drawn again")) << logs.Dump();
 }
 
 TEST(TextRendererTest, MissingFontsWarnAndFallBackToAFontThatExists) {
