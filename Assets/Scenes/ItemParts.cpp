@@ -36,6 +36,12 @@ DragSnapItem* AddSnapControl(GameObject* zone, Index_Offset offsets) {
 namespace {
 Index_Offset Table(std::initializer_list<std::pair<const int, Vector2>> entries) { return Index_Offset{{entries}}; }
 std::string Path(const char* pattern, const std::string& name) { return fmt::format(fmt::runtime(pattern), name); }
+
+// The strip shows each dress-up item from a small copy of its picture (Gameplay/Thumbs, by the
+// picture's name): the full pictures of a page's items, drawn 112 pixels tall, held 15 MB.
+Thumb DressUpThumb(const std::string& name, const std::string& picture, const char* kind) {
+  return Thumb{name, "Gameplay/Thumbs/" + picture.substr(picture.rfind('/') + 1), kind};
+}
 }  // namespace
 
 // Each picture is centred on its zone's place; the offsets bring it where it sits on the
@@ -68,7 +74,7 @@ std::vector<std::vector<Thumb>> MakeupPages() {
 
 std::vector<std::vector<Thumb>> DressUpPages() {
   auto thumb = [](const char* pattern, const std::string& name, const char* kind) {
-    return Thumb{name, Path(pattern, name), kind};
+    return DressUpThumb(name, Path(pattern, name), kind);
   };
   std::vector<Thumb> tops, heads, jewels, lower, waist, eyes;
   for (int n : {1, 2, 3, 4, 5, 7})
@@ -89,7 +95,8 @@ std::vector<std::vector<Thumb>> DressUpPages() {
     lower.push_back(thumb(GamePlayManager::dressesBottomItemsPath, std::to_string(i), "DressBottom"));
   for (int i = 1; i <= 3; ++i) waist.push_back(thumb(GamePlayManager::waistItemsPath, std::to_string(i), "Waist"));
   for (const char* s : {"star", "heart", "flower"})
-    waist.push_back({s, fmt::format(fmt::runtime(GamePlayManager::accessoriesItemsPath), s, "01"), "Accessory"});
+    waist.push_back(
+        DressUpThumb(s, fmt::format(fmt::runtime(GamePlayManager::accessoriesItemsPath), s, "01"), "Accessory"));
   for (int i = 1; i <= 4; ++i) eyes.push_back(thumb(GamePlayManager::eyeColorItemsPath, std::to_string(i), "EyeColor"));
   for (int i = 1; i <= 2; ++i)
     eyes.push_back(thumb(GamePlayManager::sikotItemsPath, fmt::format("clip_{}", i), "Sikot"));

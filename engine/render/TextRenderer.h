@@ -98,7 +98,7 @@ class TextRenderer {
   // The cache keeps at most this many texts, and drops its oldest while their pixels come to more
   // than its byte budget (the newest always stays). Texts drawn as they scale in and out come at
   // ever-new sizes: counted alone, the cache would fill with hundreds of large ones.
-  static constexpr std::size_t kDefaultCacheBytes = 16u << 20;
+  static constexpr std::size_t kDefaultCacheBytes = 8u << 20;
   void SetCacheCapacity(std::size_t texts);
   void SetCacheBytes(std::size_t bytes);
   std::size_t cachedTexts() const { return lru.size(); }
