@@ -8,6 +8,7 @@
 #include "Base/Ads/Scripts/TAdManager.h"
 #include "DromelSDK/AdManager.h"
 #include "DromelSDK/FirebaseManager.h"
+#include "Scripts/Gameplay/Categories.h"
 #include "Scripts/Gameplay/GameData.h"
 #include "Scripts/Gameplay/Hair.h"
 #include "Scripts/Gameplay/HairCharacterData.h"
@@ -161,6 +162,13 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::OnDestroy() {
+  // The categories window is the salon's: one opened as the move away began goes with it rather
+  // than staying over the next screen.
+  if (WindowManager::instance)
+    for (engine::Transform* child : WindowManager::instance->transform()->Children())
+      if (auto* categories = child->gameObject()->GetComponent<Categories>();
+          categories && !child->gameObject()->IsDestroying())
+        categories->CloseWindowEnd();
   PremiumItem::OnPremiumAction.Remove(this, &GamePlayManager::OnPremiumAction);
   SnapScrollRect::MoveToPanelHandler.Remove(this, &GamePlayManager::MoveToPanel);
   ToggleItem::ToggleSwitchToOnHandler.Remove(this, &GamePlayManager::ToggleItemSwitchToOn);

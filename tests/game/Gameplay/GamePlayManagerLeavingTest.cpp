@@ -8,6 +8,7 @@
 #include "DromelSDK/AdManager.h"
 #include "Scripts/Gameplay/GamePlayManager.h"
 #include "Scripts/Shell/Screens/ScreenLoader.h"
+#include "Scripts/Shell/Windows/WindowManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/Preferences.h"
@@ -62,6 +63,24 @@ TEST_F(LeavingTest, HomeAsksForBackhomeThenSlidesHomeInHalfASecond) {
   ASSERT_TRUE(g.WaitForScene("Home"));
   EXPECT_NEAR(Time::time() - start, 0.5f, 0.15f);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+}
+
+// The categories window belongs to the salon: open when the salon is left (the window covers the
+// home button, but a tap on it can land in the frame the window opens), it goes with the salon
+// instead of staying over the home screen.
+TEST_F(LeavingTest, TheCategoriesWindowOpenWhenTheSalonIsLeftGoesWithIt) {
+  const auto open = [] {
+    for (Transform* child : WindowManager::instance->transform()->Children())
+      if (child->gameObject()->name == "Categories" && !child->gameObject()->IsDestroying()) return true;
+    return false;
+  };
+  ASSERT_TRUE(WindowManager::instance);
+  Press("CategoriesButton");
+  ASSERT_TRUE(open());
+  Salon()->HomeScreen();
+  ASSERT_TRUE(g.WaitForScene("Home"));
+  g.world.Step(2);
+  EXPECT_FALSE(open());
 }
 
 TEST_F(LeavingTest, TheFirstSnapshotShowsNoInterstitialAndLaterOnesShowSnapshotFirst) {
