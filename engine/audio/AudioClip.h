@@ -34,12 +34,14 @@ class AudioClip {
   // 16 for a clip holding 16-bit samples, 32 for floats.
   int bitsPerSample() const { return sixteen ? 16 : 32; }
   // Interleaved sample i (of samples() * channels()) as the mixer hears it, -1 to 1.
-  float Sample(std::size_t i) const { return sixteen ? static_cast<float>(pcm16[i]) * kScale16 : pcm[i]; }
+  float Sample(std::size_t i) const { return sixteen ? FromSixteen(pcm16[i]) : pcm[i]; }
   // Interleaved samples, samples() * channels() values: one of the two is filled.
   const std::vector<float>& FloatData() const { return pcm; }
   const std::vector<std::int16_t>& Data16() const { return pcm16; }
 
   static constexpr float kScale16 = 1.0f / 32768.0f;
+  // A 16-bit sample as the float SDL's conversion gives.
+  static constexpr float FromSixteen(std::int16_t s) { return static_cast<float>(s) * kScale16; }
 
  private:
   AudioClip(std::string name, int channels, std::vector<float> data, std::vector<std::int16_t> data16);

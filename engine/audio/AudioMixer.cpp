@@ -52,7 +52,7 @@ struct Reader {
 // in chunks through small arrays, one simple loop per stage, so the compiler vectorizes the
 // place arithmetic and the gain; only the sample fetches stay scalar.
 inline float ToFloat(float s) { return s; }
-inline float ToFloat(std::int16_t s) { return static_cast<float>(s) * AudioClip::kScale16; }
+inline float ToFloat(std::int16_t s) { return AudioClip::FromSixteen(s); }
 
 template <bool Stereo, typename Sample>
 void MixSpan(const Reader& r, const Sample* pcm, int length, int wrapTo, double passStart, float gain,

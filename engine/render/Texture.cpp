@@ -20,10 +20,11 @@ namespace {
 // rather than an allocation of gigabytes.
 constexpr std::uint64_t kMaxTexels = 1ull << 26;
 
-// Decodes a PNG whose reading has begun straight into `out` (RGBA8, top row first), or says why not.
-bool FinishDecode(png_image& image, std::uint8_t* out) {
+// Decodes a PNG whose reading has begun straight into `out` (RGBA8, top row first, rows `pitch`
+// bytes apart; 0 for packed rows), or says why not.
+bool FinishDecode(png_image& image, std::uint8_t* out, int pitch = 0) {
   image.format = PNG_FORMAT_RGBA;
-  const bool ok = png_image_finish_read(&image, nullptr, out, 0, nullptr) != 0;
+  const bool ok = png_image_finish_read(&image, nullptr, out, pitch, nullptr) != 0;
   png_image_free(&image);
   return ok;
 }
@@ -218,19 +219,13 @@ void Texture::SetRedraw(std::function<void(std::uint8_t* topDownRows)> draw) {
 }
 
 std::uint8_t* Texture::Pixels(bool keepThem) const {
-  if (!pixels && w > 0 && h > 0 && redraw) {
+  if (!pixels && w > 0 && h > 0) {
+    // Not decoded or drawn yet, or let go after an upload: the file (or the redraw) has them.
     pixels = Allocate(Bytes());
-    redraw(pixels.get());
-  } else if (!pixels && w > 0 && h > 0) {
-    // Not decoded yet, or let go after an upload: the file has them.
-    std::shared_ptr<Texture> again = LoadPNG(file);
-    if (again && again->w == w && again->h == h) {
-      pixels = std::move(again->pixels);
-    } else {
-      Log::Warningf("Texture: '{}' could not be read; its pixels are transparent", file);
-      pixels = Allocate(Bytes());
-      std::memset(pixels.get(), 0, Bytes());
-    }
+    if (redraw)
+      redraw(pixels.get());
+    else
+      DecodeFileInto(pixels.get(), Pitch());
   }
   if (keepThem) keep = true;
   return pixels.get();
@@ -346,27 +341,29 @@ bool Texture::Opaque(int x, int y, int width, int height) const {
   return opaque;
 }
 
-bool Texture::DecodeInto(SDL_Texture* native) const {
-  void* out = nullptr;
-  int pitch = 0;
-  // Only a streaming texture can be locked; a static one is filled from decoded pixels instead.
-  if (SDL_LockTexture(native, nullptr, &out, &pitch) != 0) return false;
-  auto* rows = static_cast<std::uint8_t*>(out);
+void Texture::DecodeFileInto(std::uint8_t* rows, int pitch) const {
   png_image image{};
   bool ok = BeginRead(image, file);
   if (ok && (static_cast<int>(image.width) != w || static_cast<int>(image.height) != h)) {
     png_image_free(&image);
     ok = false;
   }
-  if (ok) {
-    image.format = PNG_FORMAT_RGBA;
-    ok = png_image_finish_read(&image, nullptr, rows, pitch, nullptr) != 0;
-    png_image_free(&image);
-  }
+  if (ok) ok = FinishDecode(image, rows, pitch);
   if (!ok) {
     Log::Warningf("Texture: '{}' could not be read; its pixels are transparent", file);
-    for (int y = 0; y < h; ++y) std::memset(rows + static_cast<std::size_t>(y) * pitch, 0, Bytes() / h);
+    for (int y = 0; y < h; ++y) std::memset(rows + static_cast<std::size_t>(y) * pitch, 0, Pitch());
   }
+}
+
+bool Texture::DecodesInPlace(bool software) const { return software && !pixels && !keep && !file.empty(); }
+
+bool Texture::DecodeInto(SDL_Texture* native) const {
+  void* out = nullptr;
+  int pitch = 0;
+  // Only a streaming texture can be locked; a static one is filled from decoded pixels instead.
+  if (SDL_LockTexture(native, nullptr, &out, &pitch) != 0) return false;
+  auto* rows = static_cast<std::uint8_t*>(out);
+  DecodeFileInto(rows, pitch);
   NoteOpacity(rows, pitch);
   SDL_UnlockTexture(native);
   return true;
@@ -386,9 +383,9 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
     // On the software renderer a loaded picture nobody reads is decoded straight into the
     // renderer's copy, which a streaming texture there lets us write in place: the picture is
     // never in memory twice, not even while it is put on the renderer.
-    const bool inPlace = software && !pixels && !keep && !file.empty();
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                       inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                          DecodesInPlace(software) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
       Log::Warningf("Texture: cannot create a {}x{} renderer texture: {}", w, h, SDL_GetError());
       return nullptr;
@@ -400,7 +397,7 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer, const std::shared_ptr<co
     it->filter = filter == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // force the mode below
   }
   if (it->version != version) {
-    if (!(it->software && !pixels && !keep && !file.empty() && DecodeInto(it->texture))) {
+    if (!(DecodesInPlace(it->software) && DecodeInto(it->texture))) {
       SDL_UpdateTexture(it->texture, nullptr, Pixels(false), Pitch());
       NoteOpacity();
     }

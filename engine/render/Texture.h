@@ -6,8 +6,8 @@
 // decodes the file again when they are needed (a read, another renderer); a texture whose pixels were read or
 // written keeps them from then on. So only the textures that are read back hold a second copy. A
 // texture made in memory does the same when it is given a way to draw its pixels again (a text).
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -115,6 +115,10 @@ class Texture {
   std::uint8_t* Pixels(bool keep) const;
   void NoteOpacity() const;
   void NoteOpacity(const std::uint8_t* rows, int pitch) const;
+  // Decodes the file into rows `pitch` bytes apart; transparent, with a warning, when it cannot.
+  void DecodeFileInto(std::uint8_t* rows, int pitch) const;
+  // Whether this texture's copy on a renderer of that kind is decoded from the file in place.
+  bool DecodesInPlace(bool software) const;
   // Decodes the file straight into a locked renderer copy; false when the copy cannot be locked.
   bool DecodeInto(SDL_Texture* native) const;
 

@@ -54,6 +54,7 @@ constexpr const char* kGameDataPath = "model/GameData";
 constexpr const char* kGrantPermissionKey = "grant_permission";
 constexpr const char* kRateKey = "rate";
 constexpr int kHomeSceneIndex = 1;
+constexpr const char* kCategoriesWindow = "Categories";
 
 OneShotSound* Sound() { return OneShotSound::instance.get(); }
 
@@ -164,11 +165,9 @@ void GamePlayManager::Awake() {
 void GamePlayManager::OnDestroy() {
   // The categories window is the salon's: one opened as the move away began goes with it rather
   // than staying over the next screen.
-  if (WindowManager::instance)
-    for (engine::Transform* child : WindowManager::instance->transform()->Children())
-      if (auto* categories = child->gameObject()->GetComponent<Categories>();
-          categories && !child->gameObject()->IsDestroying())
-        categories->CloseWindowEnd();
+  if (engine::GameObject* open =
+          WindowManager::instance ? WindowManager::instance->OpenCopy(kCategoriesWindow) : nullptr)
+    if (auto* categories = open->GetComponent<Categories>()) categories->CloseWindowEnd();
   PremiumItem::OnPremiumAction.Remove(this, &GamePlayManager::OnPremiumAction);
   SnapScrollRect::MoveToPanelHandler.Remove(this, &GamePlayManager::MoveToPanel);
   ToggleItem::ToggleSwitchToOnHandler.Remove(this, &GamePlayManager::ToggleItemSwitchToOn);
@@ -317,7 +316,7 @@ void GamePlayManager::UnlockCurrentPanel() {
 // --- buttons ---
 
 void GamePlayManager::OpenCategoryWindow() {
-  if (WindowManager::instance) WindowManager::instance->OpenWindow("Categories");
+  if (WindowManager::instance) WindowManager::instance->OpenWindow(kCategoriesWindow);
 }
 
 bool GamePlayManager::PermissionGranted() const {

@@ -14,14 +14,10 @@ void Window::OpenWindow() {
     engine::Log::Warning(fmt::format("[WindowManager] No window manager to open {} under", name()));
     return;
   }
-  engine::Transform* parent = manager->transform();
   const std::string& windowName = gameObject()->name;
   // A copy already closed (destroyed, gone at the end of the frame) no longer counts as open.
-  for (engine::Transform* child : parent->Children()) {
-    engine::GameObject* other = child->gameObject();
-    if (other->name == windowName && !other->IsDestroying()) return;
-  }
-  engine::GameObject* copy = engine::Instantiate(gameObject(), parent, false);
+  if (manager->OpenCopy(windowName)) return;
+  engine::GameObject* copy = engine::Instantiate(gameObject(), manager->transform(), false);
   if (!copy) return;
   copy->name = windowName;
   copy->transform()->SetAsFirstSibling();

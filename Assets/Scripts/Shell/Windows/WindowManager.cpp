@@ -91,11 +91,15 @@ engine::Behaviour* WindowManager::GetActiveWindow() const {
     auto* image = parentalControl->GetComponent<engine::Image>();
     if (image && image->enabled()) return parentalControl.get();
   }
-  for (const auto& [windowName, window] : windows.Entries()) {
-    for (engine::Transform* child : transform()->Children()) {
-      engine::GameObject* open = child->gameObject();
-      if (open->name == windowName && !open->IsDestroying()) return open->GetComponent<Window>();
-    }
+  for (const auto& [windowName, window] : windows.Entries())
+    if (engine::GameObject* open = OpenCopy(windowName)) return open->GetComponent<Window>();
+  return nullptr;
+}
+
+engine::GameObject* WindowManager::OpenCopy(const std::string& windowName) const {
+  for (engine::Transform* child : transform()->Children()) {
+    engine::GameObject* open = child->gameObject();
+    if (open->name == windowName && !open->IsDestroying()) return open;
   }
   return nullptr;
 }

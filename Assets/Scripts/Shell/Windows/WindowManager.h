@@ -42,6 +42,8 @@ class WindowManager : public engine::Behaviour {
 
   // The screen controller on the first root of the active scene tagged "SceneManager".
   static GameScene* GetCurrentScene();
+  // The copy of the named window on show under the manager (not one closing); null when none.
+  engine::GameObject* OpenCopy(const std::string& windowName) const;
   // The toast, else the gate, else the first open window in table order; null when none.
   engine::Behaviour* GetActiveWindow() const;
   engine::Vector2 GetDummyBannerSize() const;
